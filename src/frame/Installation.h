@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/input/InputEvents.h"
+
+#include <QString>
+
+class IniFile;
+
+/// The settings of the installation, as "qiko.ini" gives them.
+struct Installation {
+    /// Throws a `SettingsError` that names the file, the key and what was expected.
+    static Installation read(const QString& path);
+    /// The settings of this run.
+    static Installation& current();
+
+    /// Takes another base address, as from the command line; false when it is not one.
+    bool setBaseAddress(const QString& address);
+    /// The second media server's folder, ending in "/".
+    QString secondMediaFolder() const;
+
+    QString baseAddress;
+    QString secondMediaServer;
+    QString institutionCode;
+    /// Empty when none is configured.
+    QString deviceId;
+    Key unlockKey = Key::Up;
+    int unlockPresses = 1;
+};

@@ -1,0 +1,121 @@
+#include "platform/core/Loop.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kStallTime = 3s;
+constexpr auto kSettlePoll = 20ms;
+
+struct Queues {
+    Queues() { worker.setMaxThreadCount(1); }
+
+    std::deque<Action> posted;
+    bool wakeUpPending = false;
+    std::map<quint64, Action> jobs;
+    quint64 lastJob = 0;
+    std::vector<const Loop::Activity*> activities;
+    QThreadPool worker;
+};
+
+Queues& queues() {
+    static auto* instance = new Queues;
+    return *instance;
+}
+
+template <class Function>
+void onMainThread(Function function) {
+    if (auto* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, std::move(function), Qt::QueuedConnection);
+}
+
+void finishJob(quint64 id) {
+    if (auto job = queues().jobs.extract(id))
+        Loop::post(std::move(job.mapped()));
+}
+
+bool somethingUnderWay() {
+    return !queues().jobs.empty() || std::ranges::any_of(queues().activities, [](const auto* activity) {
+        return !activity->stalled();
+    });
+}
+
+} // namespace
+
+void Loop::post(Action action) {
+    queues().posted.push_back(std::move(action));
+    if (!std::exchange(queues().wakeUpPending, true)) {
+        onMainThread([] {
+            runPosted();
+            queues().wakeUpPending = false;
+        });
+    }
+}
+
+void Loop::inBackground(std::function<void()> work, Action done) {
+    const quint64 id = ++queues().lastJob;
+    queues().jobs[id] = std::move(done);
+    queues().worker.start([id, work = std::move(work)] {
+        work();
+        onMainThread([id] { finishJob(id); });
+    });
+}
+
+Loop::Activity::Activity() {
+    progressed();
+    queues().activities.push_back(this);
+}
+
+Loop::Activity::~Activity() {
+    std::erase(queues().activities, this);
+}
+
+void Loop::Activity::progressed() {
+    _lastProgress = std::chrono::steady_clock::now();
+}
+
+bool Loop::Activity::stalled() const {
+    return std::chrono::steady_clock::now() - _lastProgress > kStallTime;
+}
+
+void Loop::runPosted() {
+    auto& posted = queues().posted;
+    while (!posted.empty()) {
+        const Action action = std::move(posted.front());
+        posted.pop_front();
+        action();
+        Object::collect();
+    }
+    Object::collect();
+}
+
+void Loop::settle() {
+    runPosted();
+    if (queues().jobs.empty() && queues().activities.empty())
+        return;
+
+    QTimer poll;
+    poll.start(kSettlePoll);
+    do {
+        QCoreApplication::processEvents(somethingUnderWay() ? QEventLoop::WaitForMoreEvents
+                                                            : QEventLoop::AllEvents);
+        // No Qt event loop is running that would do this.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runPosted();
+    } while (somethingUnderWay());
+}
+
+void Loop::abandon() {
+    queues().worker.clear();
+    queues().worker.waitForDone();
+    queues().jobs.clear();
+    queues().posted.clear();
+}

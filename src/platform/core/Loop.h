@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+
+#include <chrono>
+
+/// The one thread on which all of the player's code runs, and the way back to it.
+namespace Loop {
+
+/// Calls `action` after the present event, in the order of posting.
+void post(Action action);
+
+/// Runs `work` on the worker thread, after the work queued before it, and then `done` on this one.
+/// `work` may touch values only: no `Object`, `Ref` or `Callback`.
+void inBackground(std::function<void()> work, Action done);
+
+/// The same for work that has a result.
+template <class Result>
+void compute(std::function<Result()> work, Callback<void(Result)> done) {
+    auto result = std::make_shared<Result>();
+    inBackground([result, work = std::move(work)] { *result = work(); },
+                 {done.owner(), [result, done] { done(std::move(*result)); }});
+}
+
+/// Marks a transfer as under way for as long as it exists, so that `settle` waits for it.
+class Activity {
+public:
+    Activity();
+    Activity(const Activity&) = delete;
+    Activity& operator=(const Activity&) = delete;
+    ~Activity();
+
+    /// Tells that the transfer is still moving.
+    void progressed();
+    bool stalled() const;
+
+private:
+    std::chrono::steady_clock::time_point _lastProgress;
+};
+
+/// Calls everything posted, including what is posted meanwhile.
+void runPosted();
+
+/// For a hand-stepped clock: returns when every read, background job and transfer has finished and
+/// reported. A transfer that has stalled is left to meet its time-out on the clock.
+void settle();
+
+/// Waits for the worker thread and forgets every callback; part of the end of a run.
+void abandon();
+
+} // namespace Loop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QRectF>
+
+class QImage;
+class QPainter;
+
+/// Something that can be painted. The renderer keeps it as a bitmap for as long as its identity and
+/// revision stay the same. Only the platform implements this.
+class Artwork {
+public:
+    Artwork();
+    /// For artwork that never changes and is equal wherever its fingerprint is.
+    explicit Artwork(quint64 fingerprint) : _identity(fingerprint) {}
+    Artwork(const Artwork&) = delete;
+    Artwork& operator=(const Artwork&) = delete;
+    virtual ~Artwork();
+
+    /// Holds everything that `paint` touches.
+    virtual QRectF extent() const = 0;
+    virtual void paint(QPainter& painter) const = 0;
+
+    /// Artwork that only grows can bring an older bitmap up to date: the oldest revision from which it can,
+    /// and the painting of what has come since.
+    virtual quint64 growsFrom() const { return _revision; }
+    virtual void paintSince(QPainter& painter, quint64 /*revision*/) const { paint(painter); }
+
+    /// Pixels that cover the extent, for artwork that is a picture already.
+    virtual const QImage* image() const { return nullptr; }
+    /// Whether painting it afresh is quicker than keeping a bitmap.
+    virtual bool isCheap() const { return false; }
+
+    quint64 identity() const { return _identity; }
+    quint64 revision() const { return _revision; }
+
+protected:
+    void revise() { ++_revision; }
+
+private:
+    quint64 _identity;
+    quint64 _revision = 0;
+    bool _unique = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/display/Artwork.h"
+#include "platform/display/Element.h"
+
+#include <QByteArray>
+
+/// An element made of pixels, which can be read, written and drawn into.
+class Bitmap : public Element, private Artwork {
+public:
+    /// With an opaque `fill` the bitmap stays opaque for good, and is quicker to paint.
+    Bitmap(int pixelWidth, int pixelHeight, Argb fill = 0);
+    ~Bitmap() override;
+
+    /// A PNG, JPEG, GIF or BMP picture; null for anything else, and for one that is damaged or absurdly
+    /// large.
+    static Ref<Bitmap> decode(const QByteArray& bytes);
+    /// The same on the worker thread.
+    static void decode(const QByteArray& bytes, Callback<void(Ref<Bitmap>)> done);
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    /// 0 outside the bitmap.
+    Argb pixel(int x, int y) const;
+    /// Ignored outside the bitmap.
+    void setPixel(int x, int y, Argb color);
+    void fill(Argb color);
+    void fillRect(const QRect& rect, Argb color);
+
+    /// Draws the content of an element over the present pixels, `matrix` leading from its own units to the
+    /// pixels. The element's own place, scale, opacity and visibility play no part.
+    void draw(const Element& element, const Matrix& matrix = {});
+
+    /// Whether the pixels are blended when the bitmap is scaled; on by default.
+    void setSmoothing(bool smoothing);
+    bool savePng(const QString& path) const;
+
+    QRectF bounds() const override;
+    const Artwork* artwork() const override { return this; }
+
+private:
+    explicit Bitmap(const QImage& pixels);
+
+    QRectF extent() const override { return bounds(); }
+    void paint(QPainter& painter) const override;
+    const QImage* image() const override { return _smoothing ? _pixels.get() : nullptr; }
+    void changed();
+
+    std::unique_ptr<QImage> _pixels;
+    bool _smoothing = true;
+};

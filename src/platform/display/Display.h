@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/display/Container.h"
+
+#include <QSize>
+#include <QStringList>
+
+/// The root of the display tree. Its units are the screen's pixels and its ground is black. Key, swipe,
+/// keypad and application events arrive here.
+class Display : public Container {
+public:
+    static constexpr EventType<Event> ACTIVATE{"activate"};
+    static constexpr EventType<Event> DEACTIVATE{"deactivate"};
+    /// The window was closed or the process was told to end.
+    static constexpr EventType<Event> CLOSE{"close"};
+
+    static Display& root();
+
+    QSize size() const { return _size; }
+    /// Set once, before the player starts.
+    void setSize(QSize size);
+
+    /// Every text that shows now, from the back to the front.
+    QStringList visibleTexts() const;
+
+private:
+    QSize _size{1280, 720};
+};

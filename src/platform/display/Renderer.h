@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <QRegion>
+
+#include <memory>
+
+class Element;
+class QImage;
+class QPainter;
+
+/// Paints the display, only where it has changed. Internal to the platform.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Looks at the display and tells where it differs from the last look; nearly free while nothing changes.
+    /// The first look gives the whole display.
+    QRegion prepare();
+    /// Paints a region as `prepare` saw it. Nothing may change the display between the two.
+    void paint(QPainter& painter, const QRegion& region);
+
+    /// Paints the content of an element over the pixels of an image.
+    static void draw(const Element& element, const Matrix& matrix, QImage& target);
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};

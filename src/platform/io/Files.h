@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+/// The bytes of a read or a transfer; none when it failed.
+using Bytes = std::optional<QByteArray>;
+
+/// Files and folders. A path is absolute, or relative to the application folder. Whatever is asked of the
+/// application folder and is not there goes to the journal as missing.
+namespace Files {
+
+struct Folders {
+    QString application; ///< Read-only: "data/" and below.
+    QString documents;
+    QString storage; ///< Private to the application.
+};
+
+/// The folders under `home`, or the user's own when it is empty.
+Folders foldersFor(const QString& application, const QString& home);
+void setFolders(const Folders& folders);
+const Folders& folders();
+
+/// The absolute form of a path.
+QString resolve(const QString& path);
+/// `name` under `folder`; none when a name from outside would lead elsewhere.
+std::optional<QString> inside(const QString& folder, const QString& name);
+/// Whether a location is an http or https address rather than a path.
+bool isAddress(const QString& location);
+
+bool exists(const QString& path);
+/// The names of the folders in a folder, sorted.
+QStringList subfolders(const QString& folder);
+bool createFolder(const QString& folder);
+bool remove(const QString& path);
+bool removeTree(const QString& folder);
+/// Replaces `to` in one step.
+bool rename(const QString& from, const QString& to);
+
+/// Reads a regular file of a sane size.
+Bytes read(const QString& path);
+/// Reads a path or downloads an address, and calls `done` once, after the present event.
+void fetch(const QString& location, Callback<void(Bytes)> done);
+
+enum class Access { Shared, OwnerOnly };
+/// Writes a temporary file, syncs it and renames it, making folders as needed: whole or not at all.
+bool write(const QString& path, const QByteArray& bytes, Access access = Access::Shared);
+bool copy(const QString& from, const QString& to);
+
+} // namespace Files
