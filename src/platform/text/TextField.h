@@ -6,12 +6,16 @@
 
 #include <QString>
 
+struct TextLayout;
+
 /// A stretch of a field's text that looks different from the rest.
 struct TextRun {
     int start = 0;
     int length = 0;
     std::optional<Rgb> color;
     bool underline = false;
+
+    bool operator==(const TextRun&) const = default;
 };
 
 /// What may be typed into an input field.
@@ -64,7 +68,7 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
-    /// Lines count from 0.
+    /// Lines count from 0. The line break is not part of the text.
     QString lineText(int line) const;
     /// Where a character shows now, scrolling included, in the field's own units; none for a line break
     /// and for a character outside the visible lines or wholly scrolled out.
@@ -81,16 +85,31 @@ public:
     /// Makes this an input field; `Keypad::focus` then lets the user type into it.
     void setInput(const InputRules& rules);
     const std::optional<InputRules>& input() const { return _input; }
+    /// Shows the caret after the text and keeps it in view; the keypad does this for the focused field.
+    void setCaretShown(bool shown);
 
     QRectF bounds() const override { return {QPointF(), _size}; }
-    const Artwork* artwork() const override { return this; }
+    const Artwork* artwork() const override;
     QString shownText() const override;
 
 private:
     QRectF extent() const override;
     void paint(QPainter& painter) const override;
 
+    template <class T>
+    void reshape(T& property, const T& value);
+    void repaint();
+    const TextLayout& layout() const;
+    int firstLine() const;
+    int endLine() const;
+    /// The top left corner of a line, scrolling included.
+    QPointF lineOrigin(int line) const;
+    QRectF caret() const;
+    TextRun lookAt(int index) const;
+    void paintLine(QPainter& painter, int line) const;
+
     QString _text;
+    std::vector<TextRun> _runs;
     TextFormat _format;
     QSizeF _size{100, 100};
     bool _wordWrap = false;
@@ -99,4 +118,7 @@ private:
     double _scrollH = 0;
     int _scrollV = 1;
     std::optional<InputRules> _input;
+    bool _caretShown = false;
+    /// Made when it is first needed after a change.
+    mutable std::unique_ptr<TextLayout> _layout;
 };

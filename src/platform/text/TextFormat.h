@@ -11,6 +11,11 @@ enum class Font {
 
 enum class Align { Left, Center, Right };
 
+/// How much of the spare room lies before the text.
+constexpr double shareBefore(Align align) {
+    return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+}
+
 /// What a text field does with text that is too large for its box.
 enum class Overflow {
     Clip, ///< Cuts at the box; the rest is reached by scrolling. The first line always shows in full height.
