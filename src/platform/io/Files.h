@@ -5,7 +5,10 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QSaveFile;
 
 /// The bytes of a read or a transfer; none when it failed.
 using Bytes = std::optional<QByteArray>;
@@ -27,6 +30,8 @@ const Folders& folders();
 
 /// The absolute form of a path.
 QString resolve(const QString& path);
+/// The other way round: relative when the path lies in the application folder, else as it is.
+QString abbreviate(const QString& path);
 /// `name` under `folder`; none when a name from outside would lead elsewhere.
 std::optional<QString> inside(const QString& folder, const QString& name);
 /// Whether a location is an http or https address rather than a path.
@@ -50,5 +55,20 @@ enum class Access { Shared, OwnerOnly };
 /// Writes a temporary file, syncs it and renames it, making folders as needed: whole or not at all.
 bool write(const QString& path, const QByteArray& bytes, Access access = Access::Shared);
 bool copy(const QString& from, const QString& to);
+
+/// A file written piece by piece, which takes the place of `path`, an absolute one, only on `commit`.
+class Draft {
+public:
+    explicit Draft(const QString& path, Access access = Access::Shared);
+    ~Draft();
+
+    bool append(QByteArrayView bytes);
+    /// False when this or any earlier step failed; what was at `path` is then untouched.
+    bool commit();
+
+private:
+    std::unique_ptr<QSaveFile> _file;
+    bool _sound = false;
+};
 
 } // namespace Files

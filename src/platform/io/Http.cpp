@@ -1,0 +1,173 @@
+#include "platform/io/Http.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Run.h"
+#include "platform/core/Trace.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+
+namespace {
+
+constexpr int kPatience = 30'000;
+constexpr qint64 kLargestBodyInMemory = 256 << 20;
+constexpr qint64 kReadBuffer = 1 << 20;
+
+struct ProxyChoice : QNetworkProxyFactory {
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        if (query.peerHostName() == "localhost" || QHostAddress(query.peerHostName()).isLoopback())
+            return {QNetworkProxy::NoProxy};
+        return systemProxyForQuery(query);
+    }
+};
+
+struct Request {
+    QString address;
+    std::optional<QByteArray> formBody;
+    /// Where the body goes; when empty, it is handed to `done`.
+    QString path;
+    Callback<void(Bytes)> done;
+    Http::Progress progress;
+};
+
+class Transfer : public Object {
+public:
+    Transfer(QNetworkAccessManager& manager, Request request);
+    ~Transfer() override { closeReply(); }
+
+private:
+    bool statusIsGood() const;
+    qint64 announcedSize() const;
+    bool takeBytes();
+    void onMoved();
+    void onFinished();
+    void finish(bool succeeded);
+    void closeReply();
+
+    Request _request;
+    std::unique_ptr<QNetworkReply> _reply;
+    std::optional<Files::Draft> _file;
+    QByteArray _body;
+    qint64 _received = 0;
+    std::optional<Loop::Activity> _activity{std::in_place};
+    Timer _timeOut;
+};
+
+struct Network {
+    Network() { manager.setProxyFactory(new ProxyChoice); }
+    ~Network() {
+        // The replies must go before their manager, which would delete them a second time.
+        transfers.clear();
+        Object::collect();
+    }
+
+    QNetworkAccessManager manager;
+    std::vector<Ref<Transfer>> transfers;
+};
+
+Transfer::Transfer(QNetworkAccessManager& manager, Request request) : _request(std::move(request)) {
+    QNetworkRequest message{QUrl(_request.address)};
+    // Unpacking on the way would hide a body that was cut short.
+    message.setRawHeader("Accept-Encoding", "identity");
+    if (_request.formBody)
+        message.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    if (!_request.path.isEmpty())
+        _file.emplace(_request.path);
+    _reply.reset(_request.formBody ? manager.post(message, *_request.formBody) : manager.get(message));
+    _reply->setReadBufferSize(kReadBuffer);
+
+    // Posted, so that nothing of ours runs, and no reply is deleted, inside Qt's signals.
+    const auto moved = [this] { Loop::post({this, &Transfer::onMoved}); };
+    QObject::connect(_reply.get(), &QNetworkReply::readyRead, moved);
+    QObject::connect(_reply.get(), &QNetworkReply::uploadProgress, moved);
+    QObject::connect(_reply.get(), &QNetworkReply::finished, [this] {
+        Loop::post({this, &Transfer::onFinished});
+    });
+    _timeOut.once(kPatience, {this, [this] { finish(false); }});
+}
+
+bool Transfer::statusIsGood() const {
+    return _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() / 100 == 2;
+}
+
+qint64 Transfer::announcedSize() const {
+    return _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+}
+
+bool Transfer::takeBytes() {
+    const QByteArray bytes = _reply->bytesAvailable() > 0 ? _reply->readAll() : QByteArray();
+    if (!statusIsGood())
+        return true;
+    _received += bytes.size();
+    if (_file)
+        return _file->append(bytes);
+    _body += bytes;
+    return _received <= kLargestBodyInMemory;
+}
+
+void Transfer::onMoved() {
+    if (!_request.done || !takeBytes())
+        return finish(false);
+    _activity->progressed();
+    _timeOut.once(kPatience, {this, [this] { finish(false); }});
+    if (_received > 0)
+        _request.progress(_received, announcedSize());
+}
+
+void Transfer::onFinished() {
+    finish(_request.done && _reply->error() == QNetworkReply::NoError && statusIsGood() && takeBytes() &&
+           _received >= announcedSize() && (!_file || _file->commit()));
+}
+
+void Transfer::finish(bool succeeded) {
+    if (!succeeded)
+        trace("cannot fetch " + QUrl(_request.address).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
+    dropCallbacks();
+    closeReply();
+    _file.reset();
+    _activity.reset();
+    const Bytes result = succeeded ? Bytes(_body) : std::nullopt;
+    Loop::post({_request.done.owner(), [done = _request.done, result] { done(result); }});
+    std::erase(perRun<Network>().transfers, this);
+}
+
+void Transfer::closeReply() {
+    if (const auto reply = std::move(_reply)) {
+        for (const auto signal :
+             {SIGNAL(readyRead()), SIGNAL(uploadProgress(qint64, qint64)), SIGNAL(finished())})
+            reply->disconnect(signal);
+        reply->abort();
+    }
+}
+
+void begin(Request request) {
+    // Qt would also serve "file:" and "data:" addresses, which a server must not be able to name.
+    if (!Files::isAddress(request.address))
+        return Loop::post({request.done.owner(), [done = request.done] { done(std::nullopt); }});
+    auto& network = perRun<Network>();
+    network.transfers.push_back(make<Transfer>(network.manager, std::move(request)));
+}
+
+} // namespace
+
+void Http::get(const QString& address, Callback<void(Bytes)> done, Progress progress) {
+    begin({.address = address, .done = std::move(done), .progress = std::move(progress)});
+}
+
+void Http::post(const QString& address, const Form& form, Callback<void(Bytes)> done) {
+    QByteArrayList fields;
+    for (const auto& [name, value] : form)
+        fields.append(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
+    begin({.address = address, .formBody = fields.join('&'), .done = std::move(done)});
+}
+
+void Http::download(const QString& address, const QString& path, Callback<void(bool)> done,
+                    Progress progress) {
+    begin({.address = address,
+           .path = Files::resolve(path),
+           .done = {done.owner(), [done](const Bytes& result) { done(result.has_value()); }},
+           .progress = std::move(progress)});
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/io/Files.h"
+
+#include <functional>
+
+struct zip;
+
+/// A zip archive being read. Every entry is checked against its size and CRC. An archive touches no state
+/// of the run once it is open, so it may then be handed to the worker thread.
+class Zip {
+public:
+    /// Both give null for what is no archive, or claims an absurd size.
+    static std::unique_ptr<Zip> open(const QString& path);
+    static std::unique_ptr<Zip> fromBytes(const QByteArray& bytes);
+
+    /// An archive of these entries, deflated.
+    static QByteArray pack(const QList<std::pair<QString, QByteArray>>& entries);
+
+    Zip(const Zip&) = delete;
+    Zip& operator=(const Zip&) = delete;
+    ~Zip();
+
+    /// In the archive's order; a folder's name ends in "/".
+    const QStringList& names() const { return _names; }
+    Bytes read(const QString& name) const;
+    /// Whether an entry can be read to its end.
+    bool verify(const QString& name) const;
+    /// Streams an entry to an absolute path, whole or not at all.
+    bool extract(const QString& name, const QString& path) const;
+
+private:
+    Zip(zip* archive, QByteArray bytes) : _archive(archive), _bytes(std::move(bytes)) {}
+    static std::unique_ptr<Zip> adopt(zip* archive, const QByteArray& bytes);
+    bool stream(const QString& name, const std::function<bool(QByteArrayView)>& take) const;
+
+    zip* _archive;
+    QByteArray _bytes;
+    QStringList _names;
+};

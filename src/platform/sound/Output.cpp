@@ -1,0 +1,130 @@
+#include "platform/sound/Output.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+/// 46 ms: few wake-ups on a weak processor, and still a prompt answer to a key.
+constexpr int kBufferFrames = 2048;
+constexpr int kFullGain = 256;
+constexpr int kFractionBits = 16;
+constexpr size_t kDecodedFrames = 1152;
+
+} // namespace
+
+Track::Track(const QByteArray& mp3, int from, double volume) : _decoder(mp3) {
+    if (from > 0)
+        _decoder.seek(from);
+    setVolume(volume);
+}
+
+void Track::setVolume(double volume) {
+    _gain = volume > 0 ? static_cast<int>(std::min(volume, 4.0) * kFullGain) : 0;
+}
+
+int Track::heard() const {
+    const std::lock_guard lock(_guard);
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _givenAt);
+    return static_cast<int>(
+        std::min<qint64>(_framesBefore * 1000 / kRate + since.count(), _framesGiven * 1000 / kRate));
+}
+
+bool Track::finished() const {
+    const std::lock_guard lock(_guard);
+    return _drained;
+}
+
+// Keeps the last frame, so that there are always two to interpolate between.
+bool Track::refill() {
+    const size_t kept = std::min<size_t>(_decoded.size(), kChannels);
+    _place -= quint64{(_decoded.size() - kept) / kChannels} << kFractionBits;
+    _decoded.erase(_decoded.begin(), _decoded.end() - static_cast<ptrdiff_t>(kept));
+    _decoded.resize(kept + kDecodedFrames * kChannels);
+    _decoded.resize(kept + _decoder.read(std::span(_decoded).subspan(kept)));
+    return _decoded.size() > kept;
+}
+
+void Track::mixInto(std::span<qint32> sum) {
+    const quint64 stride = (quint64(_decoder.rate()) << kFractionBits) / kRate;
+    const int gain = _gain;
+    size_t filled = 0;
+    while (filled < sum.size()) {
+        const size_t index = (_place >> kFractionBits) * kChannels;
+        if (index + 2 * kChannels > _decoded.size()) {
+            if (!refill())
+                break;
+            continue;
+        }
+        const auto share = static_cast<qint64>(_place & ((1 << kFractionBits) - 1));
+        for (size_t i = index; i < index + kChannels; ++i) {
+            const qint64 sample =
+                _decoded[i] + (((_decoded[i + kChannels] - _decoded[i]) * share) >> kFractionBits);
+            sum[filled++] += static_cast<qint32>(sample) * gain / kFullGain;
+        }
+        _place += stride;
+    }
+
+    const std::lock_guard lock(_guard);
+    _framesBefore = _framesGiven;
+    _framesGiven += static_cast<qint64>(filled / kChannels);
+    _givenAt = std::chrono::steady_clock::now();
+    _drained = filled < sum.size();
+}
+
+std::unique_ptr<Output> Output::open() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return nullptr;
+    std::unique_ptr<Output> output(new Output);
+    // The dummy driver keeps time worse than the clock does.
+    if (qstrcmp(SDL_GetCurrentAudioDriver(), "dummy") == 0)
+        return nullptr;
+
+    const SDL_AudioSpec wanted{
+        .freq = kRate,
+        .format = AUDIO_S16SYS,
+        .channels = kChannels,
+        .samples = kBufferFrames,
+        .callback =
+            [](void* self, Uint8* bytes, int count) {
+                static_cast<Output*>(self)->fill({reinterpret_cast<qint16*>(bytes), count / sizeof(qint16)});
+            },
+        .userdata = output.get(),
+    };
+    output->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    return output->_device != 0 ? std::move(output) : nullptr;
+}
+
+Output::~Output() {
+    if (_device != 0)
+        SDL_CloseAudioDevice(_device);
+    SDL_Quit();
+}
+
+void Output::add(std::shared_ptr<Track> track) {
+    SDL_LockAudioDevice(_device);
+    _tracks.push_back(std::move(track));
+    SDL_UnlockAudioDevice(_device);
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+void Output::remove(const std::shared_ptr<Track>& track) {
+    SDL_LockAudioDevice(_device);
+    std::erase(_tracks, track);
+    SDL_UnlockAudioDevice(_device);
+    SDL_PauseAudioDevice(_device, _tracks.empty());
+}
+
+void Output::fill(std::span<qint16> samples) {
+    _sum.assign(samples.size(), 0);
+    for (const auto& track : _tracks)
+        track->mixInto(_sum);
+    std::ranges::transform(_sum, samples.begin(), [](qint32 sample) {
+        return static_cast<qint16>(std::clamp<qint32>(sample, INT16_MIN, INT16_MAX));
+    });
+}

@@ -1,0 +1,148 @@
+#include "platform/sound/Sound.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Run.h"
+#include "platform/core/Trace.h"
+#include "platform/io/Files.h"
+#include "platform/sound/Output.h"
+
+struct Playback::Voice {
+    int from = 0;
+    int length = 0;
+    qint64 startedAt = 0;
+    Action ended;
+    /// Null without a device; nothing is decoded then.
+    std::shared_ptr<Track> track;
+    std::optional<int> stoppedAt;
+
+    int position() const {
+        if (stoppedAt)
+            return *stoppedAt;
+        const qint64 played = track ? track->heard() : Clock::now() - startedAt;
+        return static_cast<int>(std::min<qint64>(from + played, length));
+    }
+
+    bool isOver() const {
+        // A device that has stopped asking, as when its cable is pulled, must not hold up a lesson.
+        constexpr int kDeviceGrace = 3000;
+        const qint64 overrun = Clock::now() - startedAt - (length - from);
+        return track ? track->finished() || overrun >= kDeviceGrace : overrun >= 0;
+    }
+};
+
+namespace {
+
+using Voice = std::shared_ptr<Playback::Voice>;
+
+class Voices : public Object {
+public:
+    ~Voices() override { stopAll(); }
+
+    void add(const Voice& voice) {
+        _voices.push_back(voice);
+        if (voice->track)
+            output->add(voice->track);
+        if (!_tick.running())
+            _tick.everyFrame({this, &Voices::noticeEnds}, Clock::Phase::Sound);
+    }
+
+    void stop(const Voice& voice) {
+        voice->stoppedAt = voice->position();
+        voice->ended = nullptr;
+        if (const auto track = std::exchange(voice->track, nullptr))
+            output->remove(track);
+        std::erase(_voices, voice);
+        if (_voices.empty())
+            _tick.stop();
+    }
+
+    void stopAll() {
+        for (const Voice& voice : std::vector(_voices))
+            stop(voice);
+    }
+
+    std::unique_ptr<Output> output;
+
+private:
+    void noticeEnds() {
+        for (const Voice& voice : std::vector(_voices)) {
+            if (voice->stoppedAt || !voice->isOver())
+                continue;
+            const Action ended = voice->ended;
+            voice->stoppedAt = voice->length;
+            stop(voice);
+            ended();
+        }
+    }
+
+    std::vector<Voice> _voices;
+    Timer _tick;
+};
+
+} // namespace
+
+Ref<Sound> Sound::fromBytes(const QByteArray& mp3, const QString& name) {
+    const std::optional<int> length = Decoder(mp3).measure();
+    if (!length)
+        return nullptr;
+    auto sound = make<Sound>();
+    sound->_mp3 = mp3;
+    sound->_name = name;
+    sound->_length = *length;
+    return sound;
+}
+
+void Sound::load(const QString& location, Callback<void(Ref<Sound>)> done) {
+    Files::fetch(location, {done.owner(), [done, name = Files::abbreviate(location)](const Bytes& bytes) {
+                                done(bytes ? fromBytes(*bytes, name) : nullptr);
+                            }});
+}
+
+Playback::Playback() = default;
+
+Playback::~Playback() {
+    stop();
+}
+
+void Playback::start(const Ref<Sound>& sound, int from, double volume, Action ended) {
+    stop();
+    _voice = nullptr;
+    if (!sound)
+        return;
+    from = std::clamp(from, 0, sound->length());
+    _voice = std::make_shared<Voice>(Voice{from, sound->length(), Clock::now(), std::move(ended)});
+    auto& voices = perRun<Voices>();
+    if (voices.output)
+        _voice->track = std::make_shared<Track>(sound->_mp3, from, volume);
+    voices.add(_voice);
+    Journal::note(Journal::Topic::Sounds, sound->_name);
+}
+
+void Playback::stop() {
+    if (playing())
+        perRun<Voices>().stop(_voice);
+}
+
+bool Playback::playing() const {
+    return _voice && !_voice->stoppedAt;
+}
+
+int Playback::position() const {
+    return _voice ? _voice->position() : 0;
+}
+
+void Playback::setVolume(double volume) {
+    if (_voice && _voice->track)
+        _voice->track->setVolume(volume);
+}
+
+bool Mixer::openDevice() {
+    auto& output = perRun<Voices>().output;
+    if (!output)
+        output = Output::open();
+    return output != nullptr;
+}
+
+void Mixer::stopAll() {
+    perRun<Voices>().stopAll();
+}
