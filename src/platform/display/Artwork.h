@@ -2,6 +2,8 @@
 
 #include <QRectF>
 
+#include <optional>
+
 class QImage;
 class QPainter;
 
@@ -10,8 +12,9 @@ class QPainter;
 class Artwork {
 public:
     Artwork();
-    /// For artwork that never changes and is equal wherever its fingerprint is.
-    explicit Artwork(quint64 fingerprint) : _identity(fingerprint) {}
+    /// For artwork that is equal wherever its fingerprint and revision are.
+    explicit Artwork(quint64 fingerprint, quint64 revision = 0)
+        : _identity(fingerprint), _revision(revision) {}
     Artwork(const Artwork&) = delete;
     Artwork& operator=(const Artwork&) = delete;
     virtual ~Artwork();
@@ -27,6 +30,8 @@ public:
 
     /// Pixels that cover the extent, for artwork that is a picture already.
     virtual const QImage* image() const { return nullptr; }
+    /// The rectangle, for artwork that is one opaque rectangle and nothing else.
+    virtual std::optional<QRectF> soleRectangle() const { return std::nullopt; }
     /// Whether painting it afresh is quicker than keeping a bitmap.
     virtual bool isCheap() const { return false; }
 

@@ -45,6 +45,7 @@ private:
     void paint(QPainter& painter) const override;
     const QImage* image() const override { return _smoothing ? _pixels.get() : nullptr; }
     void changed();
+    Argb stored(Argb color) const;
 
     std::unique_ptr<QImage> _pixels;
     bool _smoothing = true;

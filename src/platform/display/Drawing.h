@@ -28,13 +28,12 @@ public:
     void polyline(const QList<QPointF>& points, double thickness, Rgb color, double alpha = 1);
 
     bool isEmpty() const { return _shapes.empty(); }
-    /// The rectangle, when the drawing is one opaque rectangle and nothing else.
-    std::optional<QRectF> soleRectangle() const;
 
     QRectF extent() const override { return _extent; }
     void paint(QPainter& painter) const override { paintSince(painter, _cleared); }
     quint64 growsFrom() const override { return _cleared; }
     void paintSince(QPainter& painter, quint64 revision) const override;
+    std::optional<QRectF> soleRectangle() const override;
     bool isCheap() const override;
 
 private:
@@ -49,9 +48,12 @@ private:
         double thickness = 0;
         Rgb color;
         double alpha;
+
+        bool isBlock() const { return kind == Kind::Rectangle && corner <= 0 && thickness <= 0; }
     };
 
     void add(Shape shape);
+    static void paintShape(QPainter& painter, const Shape& shape);
 
     Element& _owner;
     std::vector<Shape> _shapes;

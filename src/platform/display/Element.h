@@ -83,7 +83,7 @@ public:
     /// visibility; it stands where its own parent puts it or, without one, beside this element.
     void setMask(Element* mask);
     Element* mask() const { return _mask; }
-    bool isMask() const { return _masked != nullptr; }
+    bool isMask() const { return !_masked.empty(); }
     /// Shows only this rectangle of the element's own units; it also limits width and height.
     void setClip(std::optional<QRectF> clip);
     const std::optional<QRectF>& clip() const { return _clip; }
@@ -126,6 +126,9 @@ private:
 
     void place(double& property, double value);
     void placementChanged();
+    void setDrawn(bool& flag, bool value);
+    QRectF clippedBounds() const;
+    void announceAdded();
 
     QString _name;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _rotationX = 0, _alpha = 1;
@@ -136,7 +139,8 @@ private:
     bool _pointerEnabled = true;
     Container* _parent = nullptr;
     Ref<Element> _mask;
-    Element* _masked = nullptr;
+    std::vector<Element*> _masked;
+    bool _reportingChange = false;
     std::optional<QRectF> _clip;
     std::vector<Filter> _filters;
     quint64 _contentRevision = 0;

@@ -56,13 +56,16 @@ private:
     MovieClip(std::shared_ptr<MovieAssets> assets, const movie::Timeline& timeline);
 
     static Ref<MovieClip> root(const std::shared_ptr<MovieAssets>& assets);
-    Ref<Element> makeChild(const movie::Placement& placement);
+    Slot makeSlot(const movie::Placement& placement) const;
     void start();
+    void restart();
     void tick();
     void show(int frame);
     void update(Slot& slot);
+    void pose(Slot& slot) const;
     void follow(MovieClip& child, const movie::Placement& placement, int entryFrame) const;
     bool stopsAt(int frame) const;
+    bool inShownFrame() const;
     void keepSoundsInStep();
     void silence();
 

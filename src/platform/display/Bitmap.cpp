@@ -1,0 +1,104 @@
+#include "platform/display/Bitmap.h"
+
+#include "platform/core/Loop.h"
+#include "platform/display/Images.h"
+#include "platform/display/Renderer.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kLongestSide = 8192;
+
+} // namespace
+
+Bitmap::Bitmap(int pixelWidth, int pixelHeight, Argb fill)
+    : Bitmap(QImage(std::clamp(pixelWidth, 1, kLongestSide), std::clamp(pixelHeight, 1, kLongestSide),
+                    qAlpha(fill) == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)) {
+    this->fill(fill);
+}
+
+Bitmap::Bitmap(const QImage& pixels) : _pixels(std::make_unique<QImage>(pixels)) {}
+
+Bitmap::~Bitmap() = default;
+
+Ref<Bitmap> Bitmap::decode(const QByteArray& bytes) {
+    const QImage image = Images::decode(bytes);
+    return image.isNull() ? nullptr : Ref<Bitmap>::adopt(new Bitmap(image));
+}
+
+void Bitmap::decode(const QByteArray& bytes, Callback<void(Ref<Bitmap>)> done) {
+    Loop::compute<QImage>([bytes] { return Images::decode(bytes); },
+                          {done.owner(), [done](const QImage& image) {
+                               done(image.isNull() ? nullptr : Ref<Bitmap>::adopt(new Bitmap(image)));
+                           }});
+}
+
+int Bitmap::pixelWidth() const {
+    return _pixels->width();
+}
+
+int Bitmap::pixelHeight() const {
+    return _pixels->height();
+}
+
+Argb Bitmap::pixel(int x, int y) const {
+    if (!_pixels->valid(x, y))
+        return 0;
+    return qUnpremultiply(reinterpret_cast<const QRgb*>(_pixels->constScanLine(y))[x]);
+}
+
+void Bitmap::setPixel(int x, int y, Argb color) {
+    if (!_pixels->valid(x, y))
+        return;
+    QRgb& pixel = reinterpret_cast<QRgb*>(_pixels->scanLine(y))[x];
+    if (const Argb value = stored(color); std::exchange(pixel, value) != value)
+        changed();
+}
+
+void Bitmap::fill(Argb color) {
+    fillRect(_pixels->rect(), color);
+}
+
+void Bitmap::fillRect(const QRect& rect, Argb color) {
+    const QRect area = rect & _pixels->rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(_pixels->scanLine(y)) + area.left(), area.width(), stored(color));
+    changed();
+}
+
+void Bitmap::draw(const Element& element, const Matrix& matrix) {
+    Renderer::draw(element, matrix, *_pixels);
+    changed();
+}
+
+void Bitmap::setSmoothing(bool smoothing) {
+    if (std::exchange(_smoothing, smoothing) != smoothing)
+        changed();
+}
+
+bool Bitmap::savePng(const QString& path) const {
+    return _pixels->save(path, "PNG");
+}
+
+QRectF Bitmap::bounds() const {
+    return _pixels->rect();
+}
+
+void Bitmap::paint(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
+    if (_smoothing)
+        Images::paint(painter, bounds(), *_pixels);
+    else
+        painter.drawImage(bounds(), *_pixels);
+}
+
+void Bitmap::changed() {
+    revise();
+    contentChanged();
+}
+
+Argb Bitmap::stored(Argb color) const {
+    return _pixels->format() == QImage::Format_RGB32 ? color | 0xFF000000 : qPremultiply(color);
+}

@@ -1,0 +1,144 @@
+#include "platform/display/Compositor.h"
+
+#include "platform/display/Artwork.h"
+#include "platform/display/Images.h"
+#include "platform/display/RasterCache.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <ranges>
+
+namespace {
+
+/// A layer is painted in strips of this many pixels, which stay in the processor's cache.
+constexpr int kStripPixels = 160'000;
+constexpr double kSamePixels = 1e-4;
+
+/// How one item gets onto the target.
+struct Step {
+    const PaintItem* item;
+    QRect area;
+    /// None for a layer and for artwork that is painted afresh.
+    std::optional<Raster> raster;
+    /// From the raster's pixels to the target's.
+    Matrix placing;
+    /// Where the raster lands, when it needs no scaling.
+    std::optional<QPoint> corner;
+};
+
+std::optional<QPoint> cornerOf(const Matrix& m) {
+    if (std::abs(m.a - 1) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d - 1) > kSamePixels)
+        return std::nullopt;
+    return Images::snapped({m.tx, m.ty, 1, 1}).topLeft();
+}
+
+std::optional<Raster> rasterOf(const PaintItem& item) {
+    const Artwork& artwork = *item.artwork;
+    if (artwork.isCheap())
+        return std::nullopt;
+    if (const QImage* image = artwork.image(); image && (item.rough || cornerOf(item.matrix)))
+        return Raster{*image, {}, image->hasAlphaChannel() ? QRect() : image->rect()};
+    return item.rough ? RasterCache::near(artwork, item.matrix) : RasterCache::exact(artwork, item.matrix);
+}
+
+Step plan(const PaintItem& item, const QRect& area, Caching caching) {
+    Step step{&item, area};
+    if (item.artwork && caching == Caching::On)
+        step.raster = rasterOf(item);
+    if (step.raster) {
+        step.placing = step.raster->matrix.inverted().value_or(Matrix()).then(item.matrix);
+        step.corner = cornerOf(step.placing);
+    }
+    return step;
+}
+
+QRect hiddenBy(const Step& step) {
+    const PaintItem& item = *step.item;
+    if (item.alpha < 1 || !item.artwork)
+        return {};
+    if (step.corner)
+        return step.raster->opaque.translated(*step.corner) & step.area;
+    if (const auto rect = item.artwork->soleRectangle(); rect && item.matrix.isUpright())
+        return Images::snapped(item.matrix.map(*rect)).adjusted(1, 1, -1, -1) & step.area;
+    return {};
+}
+
+QImage paintAside(const PaintList& items, const QRect& area, Caching caching) {
+    QImage image = Images::blank(area.size());
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    composite(painter, items, area, caching);
+    return image;
+}
+
+void paintLayer(QPainter& painter, const PaintItem& layer, const QRect& area, Caching caching) {
+    if (!layer.outline.isEmpty()) {
+        QPainterPath outline;
+        outline.addPolygon(layer.outline);
+        painter.setClipPath(outline, Qt::IntersectClip);
+    }
+    const int rows = std::max(1, kStripPixels / area.width());
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        const QRect strip = QRect(area.left(), top, area.width(), rows) & area;
+        QImage image = paintAside(layer.content, strip, caching);
+        if (!layer.mask.empty()) {
+            QPainter masker(&image);
+            masker.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            masker.drawImage(0, 0, paintAside(layer.mask, strip, caching));
+        }
+        painter.drawImage(strip.topLeft(), image);
+    }
+}
+
+void paint(QPainter& painter, const Step& step, Caching caching) {
+    const PaintItem& item = *step.item;
+    painter.setOpacity(item.alpha);
+    if (step.corner) {
+        const QRect part = step.area.translated(-*step.corner) & step.raster->image.rect();
+        if (!part.isEmpty())
+            painter.drawImage(part.topLeft() + *step.corner, step.raster->image, part);
+        return;
+    }
+
+    painter.save();
+    painter.setClipRect(step.area, Qt::IntersectClip);
+    if (step.raster) {
+        painter.setTransform(Images::transform(step.placing), true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(0, 0, step.raster->image);
+    } else if (item.artwork) {
+        painter.setTransform(Images::transform(item.matrix), true);
+        painter.setRenderHint(QPainter::Antialiasing);
+        item.artwork->paint(painter);
+    } else {
+        paintLayer(painter, item, step.area, caching);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+void composite(QPainter& painter, const PaintList& items, const QRect& area, Caching caching, Ground ground) {
+    // From the front, so that what is hidden is not even made into a bitmap.
+    std::vector<Step> steps;
+    QRegion open = area;
+    for (const PaintItem& item : items | std::views::reverse) {
+        if (!open.intersects(item.bounds))
+            continue;
+        const QRect shown = (open & item.bounds).boundingRect();
+        if (shown.isEmpty())
+            continue;
+        steps.push_back(plan(item, shown, caching));
+        if (const QRect hidden = hiddenBy(steps.back()); !hidden.isEmpty())
+            open -= hidden;
+    }
+
+    if (ground == Ground::Black) {
+        for (const QRect& rect : open)
+            painter.fillRect(rect, Qt::black);
+    }
+    for (const Step& step : steps | std::views::reverse)
+        paint(painter, step, caching);
+    painter.setOpacity(1);
+}

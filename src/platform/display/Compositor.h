@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/display/PaintList.h"
+
+class QPainter;
+
+enum class Caching { On, Off };
+enum class Ground { Keep, Black };
+
+/// Paints the part of a list that lies in `area`, leaving out what opaque items hide. Internal to the
+/// platform.
+void composite(QPainter& painter, const PaintList& items, const QRect& area, Caching caching,
+               Ground ground = Ground::Keep);

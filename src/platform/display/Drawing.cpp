@@ -1,0 +1,113 @@
+#include "platform/display/Drawing.h"
+
+#include "platform/display/Element.h"
+#include "platform/display/Images.h"
+
+#include <QPainter>
+
+#include <span>
+
+namespace {
+
+constexpr size_t kMostCheapShapes = 4;
+
+} // namespace
+
+Drawing::Drawing(Element& owner) : _owner(owner) {}
+
+Drawing::~Drawing() = default;
+
+void Drawing::clear() {
+    if (_shapes.empty())
+        return;
+    _shapes.clear();
+    _extent = {};
+    revise();
+    _cleared = revision();
+    _owner.contentChanged();
+}
+
+void Drawing::fillRect(const QRectF& rect, Rgb color, double alpha) {
+    fillRoundRect(rect, 0, color, alpha);
+}
+
+void Drawing::fillRoundRect(const QRectF& rect, double corner, Rgb color, double alpha) {
+    add({.kind = Shape::Kind::Rectangle, .rect = rect, .corner = corner, .color = color, .alpha = alpha});
+}
+
+void Drawing::fillEllipse(const QRectF& rect, Rgb color, double alpha) {
+    add({.kind = Shape::Kind::Ellipse, .rect = rect, .color = color, .alpha = alpha});
+}
+
+void Drawing::fillCircle(QPointF centre, double radius, Rgb color, double alpha) {
+    fillEllipse({centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius}, color, alpha);
+}
+
+void Drawing::fillPolygon(const QList<QPointF>& points, Rgb color, double alpha) {
+    polyline(points, 0, color, alpha);
+}
+
+void Drawing::strokeRoundRect(const QRectF& rect, double corner, double thickness, Rgb color, double alpha) {
+    add({Shape::Kind::Rectangle, rect, corner, {}, thickness, color, alpha});
+}
+
+void Drawing::line(QPointF from, QPointF to, double thickness, Rgb color, double alpha) {
+    polyline({from, to}, thickness, color, alpha);
+}
+
+void Drawing::polyline(const QList<QPointF>& points, double thickness, Rgb color, double alpha) {
+    if (!points.isEmpty())
+        add({Shape::Kind::Points, QPolygonF(points).boundingRect(), 0, points, thickness, color, alpha});
+}
+
+void Drawing::add(Shape shape) {
+    shape.rect = shape.rect.normalized();
+    const double reach = shape.thickness / 2;
+    _extent |= shape.rect.adjusted(-reach, -reach, reach, reach);
+    _shapes.push_back(std::move(shape));
+    revise();
+    _owner.contentChanged();
+}
+
+std::optional<QRectF> Drawing::soleRectangle() const {
+    if (_shapes.size() == 1 && _shapes.front().isBlock() && _shapes.front().alpha >= 1)
+        return _shapes.front().rect;
+    return std::nullopt;
+}
+
+bool Drawing::isCheap() const {
+    return _shapes.size() <= kMostCheapShapes && std::ranges::all_of(_shapes, &Shape::isBlock);
+}
+
+void Drawing::paintSince(QPainter& painter, quint64 revision) const {
+    for (const Shape& shape : std::span(_shapes).subspan(revision - _cleared)) {
+        if (shape.alpha > 0)
+            paintShape(painter, shape);
+    }
+}
+
+void Drawing::paintShape(QPainter& painter, const Shape& shape) {
+    const QColor color = Images::color(shape.color, shape.alpha);
+    const bool stroked = shape.thickness > 0;
+    // Upright blocks end on whole pixels, so that neighbours leave no seam.
+    painter.setRenderHint(QPainter::Antialiasing, !shape.isBlock() || painter.transform().isRotating());
+    if (shape.isBlock()) {
+        painter.fillRect(shape.rect, color);
+        return;
+    }
+    painter.setPen(stroked ? QPen(color, shape.thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                           : QPen(Qt::NoPen));
+    painter.setBrush(stroked ? QBrush() : QBrush(color));
+    switch (shape.kind) {
+    case Shape::Kind::Rectangle:
+        painter.drawRoundedRect(shape.rect, shape.corner / 2, shape.corner / 2);
+        break;
+    case Shape::Kind::Ellipse: painter.drawEllipse(shape.rect); break;
+    case Shape::Kind::Points:
+        if (stroked)
+            painter.drawPolyline(shape.points);
+        else
+            painter.drawPolygon(shape.points, Qt::WindingFill);
+        break;
+    }
+}

@@ -1,0 +1,74 @@
+#include "platform/display/Halo.h"
+
+#include "platform/display/Compositor.h"
+#include "platform/display/Images.h"
+
+#include <QHashFunctions>
+#include <QPainter>
+
+#include <numeric>
+#include <span>
+
+namespace {
+
+/// The blur is worked out on a grid so coarse that it reaches this many cells to either side.
+constexpr int kReach = 2;
+constexpr int kPasses = 2;
+constexpr double kMostCells = 250'000;
+
+/// Averages every value with its neighbours along lines of `length` values that lie `step` apart.
+void blurLines(std::vector<float>& values, int lines, int lineStep, int length, int step) {
+    std::vector<float> padded(length + 2 * kReach);
+    for (int line = 0; line < lines; ++line) {
+        float* first = values.data() + static_cast<ptrdiff_t>(line) * lineStep;
+        for (int i = 0; i < length; ++i)
+            padded[i + kReach] = first[i * step];
+        for (int i = 0; i < length; ++i)
+            first[i * step] =
+                std::accumulate(&padded[i], &padded[i] + 2 * kReach + 1, 0.0F) / (2 * kReach + 1);
+    }
+}
+
+} // namespace
+
+Halo::Halo(const Element& element, const Filter& filter)
+    : Artwork(qHashMulti(0, element.serial(), filter.color, filter.alpha, filter.blur, filter.strength,
+                         filter.offset.x(), filter.offset.y()),
+              element.contentRevision()),
+      _element(element), _filter(filter) {
+    const QRectF bounds = element.clip() ? element.bounds() & *element.clip() : element.bounds();
+    const double room = std::max(filter.blur, 1.0) * 1.25;
+    if (!bounds.isEmpty())
+        _silhouette = bounds.adjusted(-room, -room, room, room);
+}
+
+void Halo::paint(QPainter& painter) const {
+    const double density = std::min(2 * kReach / std::max(_filter.blur, 1.0),
+                                    std::sqrt(kMostCells / (_silhouette.width() * _silhouette.height())));
+    const QSize size = Images::pixelsOf({QPointF(), _silhouette.size() * density}).size();
+    QImage image = Images::blank(size);
+    if (image.isNull())
+        return;
+    const Matrix toGrid =
+        Matrix::translation(-_silhouette.x(), -_silhouette.y()).then(Matrix::scaling(density, density));
+    {
+        QPainter gridPainter(&image);
+        composite(gridPainter, listContent(_element, toGrid, image.rect()), image.rect(), Caching::Off);
+    }
+
+    const std::span pixels(reinterpret_cast<QRgb*>(image.bits()), size_t(size.width()) * size.height());
+    std::vector<float> cover(pixels.size());
+    std::ranges::transform(pixels, cover.begin(), [](QRgb pixel) { return float(qAlpha(pixel)); });
+    for (int pass = 0; pass < kPasses; ++pass) {
+        blurLines(cover, size.height(), size.width(), size.width(), 1);
+        blurLines(cover, size.width(), 1, size.height(), size.width());
+    }
+    const double alpha = std::clamp(_filter.alpha, 0.0, 1.0);
+    std::ranges::transform(cover, pixels.begin(), [&](float value) {
+        const auto opacity = static_cast<QRgb>(std::clamp(value * _filter.strength, 0.0, 255.0) * alpha);
+        return qPremultiply(opacity << 24 | (_filter.color & 0xFFFFFF));
+    });
+
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    Images::paint(painter, {extent().topLeft(), QSizeF(size) / density}, image);
+}

@@ -1,0 +1,195 @@
+#include "platform/display/RasterCache.h"
+
+#include "platform/display/Artwork.h"
+#include "platform/display/Images.h"
+
+#include <QPainter>
+
+#include <unordered_map>
+
+namespace {
+
+// Sizes in screens.
+constexpr double kBudget = 3.5;
+constexpr double kLargestRaster = 2;
+
+/// A moving bitmap may be enlarged or reduced this much before a new one is made.
+constexpr double kMostEnlargement = 1.35;
+constexpr double kMostReduction = 3;
+/// A bitmap for something that grows is made this much larger than it is needed now.
+constexpr double kHeadroom = 1.3;
+/// Smaller bitmaps hide too little to be worth a search for their opaque part.
+constexpr qint64 kLeastOccluder = 200 * 200;
+constexpr double kSameScale = 1e-6;
+
+struct Entry {
+    Raster raster;
+    quint64 revision = 0;
+    quint64 lastRound = 0;
+};
+
+struct Cache {
+    std::unordered_map<quint64, std::vector<Entry>> byIdentity;
+    qint64 screenPixels = 1920 * 1080;
+    quint64 round = 1;
+    bool grown = false;
+};
+
+Cache& cache() {
+    // Never destroyed: artwork in static holders says its farewell after everything else has ended.
+    static auto* instance = new Cache;
+    return *instance;
+}
+
+qint64 areaOf(QSize size) {
+    return qint64{size.width()} * size.height();
+}
+
+bool sameScaleAndTurn(const Matrix& one, const Matrix& other) {
+    return std::abs(one.a - other.a) + std::abs(one.b - other.b) + std::abs(one.c - other.c) +
+               std::abs(one.d - other.d) <
+           kSameScale;
+}
+
+/// The run of opaque pixels of a row that passes through the middle column.
+QRect opaqueRun(const QImage& image, int y) {
+    if (y < 0 || y >= image.height())
+        return {};
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int left = image.width() / 2, right = left;
+    while (right < image.width() && qAlpha(row[right]) == 255)
+        ++right;
+    while (left > 0 && left < right && qAlpha(row[left - 1]) == 255)
+        --left;
+    return {left, 0, right - left, 1};
+}
+
+/// Grows a rectangle from the middle row, each time towards the side that keeps it wider.
+QRect opaquePart(const QImage& image) {
+    int top = image.height() / 2, bottom = top;
+    QRect columns = opaqueRun(image, top), above = opaqueRun(image, top - 1),
+          below = opaqueRun(image, top + 1);
+    QRect best;
+    while (!columns.isEmpty()) {
+        const QRect found(columns.left(), top, columns.width(), bottom - top + 1);
+        if (areaOf(found.size()) > areaOf(best.size()))
+            best = found;
+        if ((columns & above).width() >= (columns & below).width()) {
+            columns &= above;
+            above = opaqueRun(image, --top - 1);
+        } else {
+            columns &= below;
+            below = opaqueRun(image, ++bottom + 1);
+        }
+    }
+    return best;
+}
+
+/// Paints the artwork, over an `older` bitmap of it when that only lacks what was added since.
+std::optional<Raster> rasterize(const Artwork& artwork, Matrix matrix, const Entry* older) {
+    matrix.tx = matrix.ty = 0;
+    const QRect pixels = Images::pixelsOf(matrix.map(artwork.extent()));
+    if (pixels.isEmpty() || areaOf(pixels.size()) > kLargestRaster * cache().screenPixels)
+        return std::nullopt;
+    matrix.tx = -pixels.left();
+    matrix.ty = -pixels.top();
+
+    Raster raster{Images::blank(pixels.size()), matrix, {}};
+    if (raster.image.isNull())
+        return std::nullopt;
+    QPainter painter(&raster.image);
+    if (older) {
+        const Matrix& was = older->raster.matrix;
+        painter.drawImage(QPointF(matrix.tx - was.tx, matrix.ty - was.ty), older->raster.image);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(Images::transform(matrix));
+    if (older)
+        artwork.paintSince(painter, older->revision);
+    else
+        artwork.paint(painter);
+    painter.end();
+
+    if (areaOf(pixels.size()) >= kLeastOccluder)
+        raster.opaque = opaquePart(raster.image);
+    if (raster.opaque == raster.image.rect())
+        raster.image.reinterpretAsFormat(QImage::Format_RGB32);
+    return raster;
+}
+
+std::vector<Entry>& entriesOf(const Artwork& artwork) {
+    auto& entries = cache().byIdentity[artwork.identity()];
+    std::erase_if(entries, [&](const Entry& entry) { return entry.revision < artwork.growsFrom(); });
+    return entries;
+}
+
+Raster use(Entry& entry) {
+    entry.lastRound = cache().round;
+    return entry.raster;
+}
+
+} // namespace
+
+std::optional<Raster> RasterCache::exact(const Artwork& artwork, const Matrix& matrix) {
+    auto& entries = entriesOf(artwork);
+    const auto found = std::ranges::find_if(
+        entries, [&](const Entry& entry) { return sameScaleAndTurn(entry.raster.matrix, matrix); });
+    if (found != entries.end() && found->revision == artwork.revision())
+        return use(*found);
+
+    cache().grown = true;
+    const auto raster = rasterize(artwork, matrix, found != entries.end() ? &*found : nullptr);
+    if (found != entries.end())
+        entries.erase(found);
+    if (!raster)
+        return std::nullopt;
+    return use(entries.emplace_back(Entry{*raster, artwork.revision()}));
+}
+
+std::optional<Raster> RasterCache::near(const Artwork& artwork, const Matrix& matrix) {
+    const double needed = Images::scaleOf(Images::transform(matrix));
+    for (Entry& entry : entriesOf(artwork)) {
+        const Matrix& has = entry.raster.matrix;
+        const double coarsest = std::min(std::hypot(has.a, has.b), std::hypot(has.c, has.d));
+        if (entry.revision == artwork.revision() && needed <= coarsest * kMostEnlargement &&
+            coarsest <= needed * kMostReduction)
+            return use(entry);
+    }
+    if (auto roomy = exact(artwork, Matrix::scaling(needed * kHeadroom, needed * kHeadroom)))
+        return roomy;
+    return exact(artwork, Matrix::scaling(needed, needed));
+}
+
+void RasterCache::trim() {
+    Cache& all = cache();
+    const quint64 round = all.round++;
+    if (!std::exchange(all.grown, false))
+        return;
+
+    std::vector<Entry*> entries;
+    qint64 pixels = 0;
+    for (auto& [identity, list] : all.byIdentity) {
+        for (Entry& entry : list) {
+            entries.push_back(&entry);
+            pixels += areaOf(entry.raster.image.size());
+        }
+    }
+    std::ranges::sort(entries, {}, &Entry::lastRound);
+    for (Entry* entry : entries) {
+        // What has just been painted stays even over the budget, or it would be made again in every frame.
+        if (pixels <= kBudget * all.screenPixels || entry->lastRound == round)
+            break;
+        pixels -= areaOf(std::exchange(entry->raster.image, {}).size());
+    }
+    for (auto& [identity, list] : all.byIdentity)
+        std::erase_if(list, [](const Entry& entry) { return entry.raster.image.isNull(); });
+    std::erase_if(all.byIdentity, [](const auto& pair) { return pair.second.empty(); });
+}
+
+void RasterCache::setDisplaySize(QSize size) {
+    cache().screenPixels = std::max(areaOf(size), areaOf({1280, 720}));
+}
+
+void RasterCache::forget(quint64 identity) {
+    cache().byIdentity.erase(identity);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <QImage>
+
+class Artwork;
+
+/// Artwork painted into pixels.
+struct Raster {
+    QImage image;
+    /// From the artwork's units to the image's pixels.
+    Matrix matrix;
+    /// A part of the image through which nothing shows; may be empty.
+    QRect opaque;
+};
+
+/// The bitmaps of artwork, kept within a budget that follows the size of the display. Internal to the
+/// platform.
+namespace RasterCache {
+
+/// The artwork under the scale and turn of `matrix`; none when that would be too large to keep.
+std::optional<Raster> exact(const Artwork& artwork, const Matrix& matrix);
+/// A bitmap that is fine enough to be scaled and turned by `matrix` while the artwork moves.
+std::optional<Raster> near(const Artwork& artwork, const Matrix& matrix);
+
+/// Ends a round of painting: drops the bitmaps that have been unused longest until the rest fit the budget.
+void trim();
+void setDisplaySize(QSize size);
+void forget(quint64 identity);
+
+} // namespace RasterCache

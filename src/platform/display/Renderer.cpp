@@ -1,0 +1,152 @@
+#include "platform/display/Renderer.h"
+
+#include "platform/core/Clock.h"
+#include "platform/display/Compositor.h"
+#include "platform/display/Display.h"
+#include "platform/display/RasterCache.h"
+
+#include <QHashFunctions>
+#include <QPainter>
+
+#include <unordered_map>
+
+namespace {
+
+/// Artwork is painted exactly again once its scale and turn have rested for this many frames.
+constexpr int kFramesToRest = 4;
+/// More separate rectangles than this cost more than their surrounding one.
+constexpr int kMostRectangles = 24;
+
+/// What one piece of artwork looked like.
+struct Sighting {
+    size_t look = 0;
+    QRect bounds;
+    Matrix matrix;
+    int order = 0;
+    std::optional<qint64> turnedAt;
+};
+
+using Sightings = std::unordered_map<quint64, Sighting>;
+
+size_t hashOf(size_t seed, const Matrix& m) {
+    return qHashMulti(seed, m.a, m.b, m.c, m.d, m.tx, m.ty);
+}
+
+/// Compares a paint list with the one before it.
+class Comparison {
+public:
+    /// Without `continuous` the earlier look is too old to tell whether anything is in motion.
+    Comparison(Sightings before, bool continuous) : _before(std::move(before)), _continuous(continuous) {}
+
+    void walk(PaintList& items, size_t surroundings) {
+        for (PaintItem& item : items) {
+            size_t look = qHashMulti(surroundings, item.alpha);
+            if (item.artwork) {
+                compare(item, look);
+                continue;
+            }
+            for (const QPointF& corner : item.outline)
+                look = qHashMulti(look, corner.x(), corner.y());
+            walk(item.content, qHashMulti(look, item.mask.empty()));
+            walk(item.mask, look);
+        }
+    }
+
+    QRegion finish() {
+        for (const auto& [key, gone] : _before)
+            mark(gone.bounds);
+        return _dirty;
+    }
+
+    Sightings now;
+    bool anyRough = false;
+
+private:
+    void compare(PaintItem& item, size_t surroundings) {
+        Sighting seen{.bounds = item.bounds, .matrix = item.matrix, .order = static_cast<int>(now.size())};
+        const auto node = _before.extract(item.key);
+        const Sighting* was = node ? &node.mapped() : nullptr;
+        if (was && _continuous) {
+            const Matrix &m = item.matrix, &w = was->matrix;
+            seen.turnedAt =
+                m.a != w.a || m.b != w.b || m.c != w.c || m.d != w.d ? Clock::frame() : was->turnedAt;
+        }
+        item.rough = seen.turnedAt && Clock::frame() - *seen.turnedAt < kFramesToRest;
+        anyRough |= item.rough;
+        seen.look =
+            hashOf(qHashMulti(surroundings, item.artwork->identity(), item.artwork->revision(), item.rough),
+                   item.matrix);
+
+        if (!was || was->look != seen.look || was->bounds != seen.bounds || was->order < _highestOrder) {
+            mark(seen.bounds);
+            if (was)
+                mark(was->bounds);
+        } else {
+            _highestOrder = was->order;
+        }
+        now.emplace(item.key, seen);
+    }
+
+    void mark(const QRect& rect) {
+        _dirty += rect;
+        if (_dirty.rectCount() > kMostRectangles)
+            _dirty = _dirty.boundingRect();
+    }
+
+    Sightings _before;
+    bool _continuous;
+    int _highestOrder = 0;
+    QRegion _dirty;
+};
+
+} // namespace
+
+struct Renderer::State {
+    PaintList items;
+    Sightings sightings;
+    QSize size;
+    quint64 revision = 0;
+    qint64 frame = 0;
+    bool anyRough = false;
+};
+
+Renderer::Renderer() : _state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+QRegion Renderer::prepare() {
+    const Display& display = Display::root();
+    const qint64 framesPassed = Clock::frame() - std::exchange(_state->frame, Clock::frame());
+    const bool resized = std::exchange(_state->size, display.size()) != display.size();
+    const bool changed =
+        std::exchange(_state->revision, display.contentRevision()) != display.contentRevision();
+    _state->items.clear();
+    if (!resized && !changed && !_state->anyRough)
+        return {};
+
+    const QRect window(QPoint(), display.size());
+    RasterCache::setDisplaySize(display.size());
+    _state->items = listContent(display, {}, window);
+    Comparison comparison(std::move(_state->sightings), framesPassed <= kFramesToRest);
+    comparison.walk(_state->items, 0);
+    _state->sightings = std::move(comparison.now);
+    _state->anyRough = comparison.anyRough;
+    return resized ? window : comparison.finish();
+}
+
+void Renderer::paint(QPainter& painter, const QRegion& region) {
+    // A window that was uncovered asks for pixels although nothing has changed.
+    if (_state->items.empty())
+        _state->items = listContent(Display::root(), {}, QRect(QPoint(), _state->size));
+    for (const QRect& rect : region)
+        composite(painter, _state->items, rect, Caching::On, Ground::Black);
+    RasterCache::trim();
+}
+
+void Renderer::draw(const Element& element, const Matrix& matrix, QImage& target) {
+    {
+        QPainter painter(&target);
+        composite(painter, listContent(element, matrix, target.rect()), target.rect(), Caching::On);
+    }
+    RasterCache::trim();
+}
