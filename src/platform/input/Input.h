@@ -8,7 +8,8 @@
 /// before it returns. Whoever calls from outside an event follows it with `Loop::runPosted`.
 namespace Input {
 
-/// Goes to the keypad while that is shown, else to the display root.
+/// Goes to the keypad while that is shown, else to the display root. A press stays with whichever of the two
+/// got its first key-down.
 void keyDown(Key key);
 void keyUp(Key key);
 

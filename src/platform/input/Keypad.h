@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Events.h"
+#include "platform/input/InputEvents.h"
 
 #include <QStringList>
 
@@ -22,5 +22,11 @@ bool shown();
 
 /// The characters offered for toneless pinyin, best first, in fields that take Chinese.
 void setCandidateSource(std::function<QStringList(const QString& pinyin)> source);
+
+// For `Input`, which hands over what is meant for the keypad.
+void keyDown(Key key, bool repeated);
+void keyUp(Key key);
+void type(const QString& text);
+void backspace();
 
 } // namespace Keypad

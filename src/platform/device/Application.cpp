@@ -1,0 +1,25 @@
+#include "platform/device/Application.h"
+
+#include "platform/core/Run.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+Application::Application(int& argc, char** argv, Output output) {
+    if (output == Output::None)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The player scales itself to the screen's real pixels.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // It paints without OpenGL, whose drivers are slow to load and large.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QGuiApplication::setDesktopSettingsAware(false);
+    _application = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+Application::~Application() {
+    Run::end();
+}
+
+QString Application::besideProgram(const QString& name) {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + name);
+}

@@ -1,0 +1,224 @@
+#include "platform/device/Window.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Run.h"
+#include "platform/device/Device.h"
+#include "platform/device/HeldKeys.h"
+#include "platform/device/StayAwake.h"
+#include "platform/display/Display.h"
+#include "platform/display/Renderer.h"
+#include "platform/input/Input.h"
+
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QWindow>
+
+#include <csignal>
+#include <sys/eventfd.h>
+
+namespace {
+
+constexpr QSize kWindowedSize{1280, 720};
+/// After a longer stop, such as the machine's sleep, the clock goes on from where it was.
+constexpr int kMostFramesAtOnce = Clock::kFrameRate;
+
+std::optional<Key> remoteKey(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select: return Key::Ok;
+    case Qt::Key_Escape:
+    case Qt::Key_Back: return Key::Back;
+    case Qt::Key_Menu:
+    case Qt::Key_MenuKB: return Key::Menu;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    default: return std::nullopt;
+    }
+}
+
+/// A descriptor that becomes readable when the process is told to end.
+int endSignals() {
+    static const int descriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    struct sigaction action {};
+    action.sa_handler = [](int) { eventfd_write(descriptor, 1); };
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+    return descriptor;
+}
+
+} // namespace
+
+class Window::Surface : public QWindow {
+public:
+    explicit Surface(Mode mode) : _mode(mode) {
+        setTitle("qiko");
+        if (mode == Mode::FullScreen) {
+            // Without a window manager nobody else would size it.
+            setGeometry(screen()->geometry());
+        } else {
+            resize(kWindowedSize.boundedTo(screen()->availableSize()));
+            setMinimumSize(size());
+            setMaximumSize(size());
+        }
+        Display::root().setSize(size());
+
+        Device::current().onExit = {Run::owner(), [] { QCoreApplication::exit(); }};
+        Device::current().onKeepAwake = {Run::owner(), [this] { stayAwake(*this); }};
+        connect(&_endSignals, &QSocketNotifier::activated, this, [this] {
+            eventfd_t count = 0;
+            eventfd_read(static_cast<int>(_endSignals.socket()), &count);
+            deliver(Input::requestClose);
+        });
+        _frameTimer.setSingleShot(true);
+        _frameTimer.setTimerType(Qt::PreciseTimer);
+        _frameTimer.callOnTimeout(this, &Surface::runDueFrames);
+    }
+
+    void start() {
+        _mode == Mode::FullScreen ? showFullScreen() : showNormal();
+        requestActivate();
+        _realTime.start();
+        _frameTimer.start(0);
+    }
+
+private:
+    bool event(QEvent* event) override {
+        if (Device::current().exited)
+            return QWindow::event(event);
+        switch (event->type()) {
+        case QEvent::Close:
+            event->ignore();
+            deliver(Input::requestClose);
+            return true;
+        case QEvent::Expose:
+            _wholeWindowDue = true;
+            paint();
+            return true;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: setActive(event->type() == QEvent::FocusIn); return true;
+        default: return QWindow::event(event);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (const auto key = remoteKey(event->key())) {
+            deliver([&] { _keys.press(*key, event->timestamp()); });
+        } else if (event->key() == Qt::Key_Backspace || !event->text().isEmpty()) {
+            _keys.flush();
+            deliver(
+                [&] { event->key() == Qt::Key_Backspace ? Input::backspace() : Input::type(event->text()); });
+        }
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (const auto key = remoteKey(event->key()))
+            _keys.release(*key, event->timestamp());
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            deliver([&] { Input::pointerDown(event->position() - origin()); });
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            deliver([&] { Input::pointerUp(event->position() - origin()); });
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        deliver([&] { Input::pointerMove(event->position() - origin()); });
+    }
+
+    void setActive(bool active) {
+        if (std::exchange(_active, active) == active)
+            return;
+        if (!active)
+            _keys.releaseAll();
+        deliver(active ? Input::activate : Input::deactivate);
+    }
+
+    /// What input changes is painted without waiting for the next frame, once for all the input that waits.
+    void deliver(const std::function<void()>& input) {
+        if (Device::current().exited)
+            return;
+        input();
+        Loop::runPosted();
+        _frameTimer.start(0);
+    }
+
+    void runDueFrames() {
+        const qint64 due = _realTime.elapsed() * Clock::kFrameRate / 1000;
+        for (_frames = std::max(_frames, due - kMostFramesAtOnce); _frames < due; ++_frames) {
+            if (Device::current().exited)
+                return;
+            Clock::step();
+        }
+        paint();
+        const qint64 next = (_frames + 1) * 1000 / Clock::kFrameRate + 1;
+        _frameTimer.start(static_cast<int>(std::max<qint64>(0, next - _realTime.elapsed())));
+    }
+
+    /// Where the display lies in a window to which the window manager has given another size.
+    QPoint origin() const {
+        const QSize spare = size() - Display::root().size();
+        return {spare.width() / 2, spare.height() / 2};
+    }
+
+    void paint() {
+        if (!isExposed() || Device::current().exited)
+            return;
+        QRegion region = _renderer.prepare().translated(origin());
+        if (std::exchange(_wholeWindowDue, false) || _store.size() != size()) {
+            _store.resize(size());
+            region = QRect(QPoint(), size());
+        }
+        if (region.isEmpty())
+            return;
+
+        _store.beginPaint(region);
+        QPainter painter(_store.paintDevice());
+        const QRect display(origin(), Display::root().size());
+        for (const QRect& border : region - display)
+            painter.fillRect(border, Qt::black);
+        painter.translate(origin());
+        _renderer.paint(painter, (region & display).translated(-origin()));
+        painter.end();
+        _store.endPaint();
+        _store.flush(region);
+    }
+
+    Mode _mode;
+    QBackingStore _store{this};
+    Renderer _renderer;
+    HeldKeys _keys{[this] { _frameTimer.start(0); }};
+    QSocketNotifier _endSignals{endSignals(), QSocketNotifier::Read};
+    QTimer _frameTimer;
+    QElapsedTimer _realTime;
+    qint64 _frames = 0;
+    bool _active = true;
+    bool _wholeWindowDue = true;
+};
+
+Window::Window(Mode mode) : _surface(std::make_unique<Surface>(mode)) {}
+
+Window::~Window() {
+    Device::current().onKeepAwake = nullptr;
+}
+
+void Window::run() {
+    Loop::runPosted();
+    if (Device::current().exited)
+        return;
+    _surface->start();
+    QCoreApplication::exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+/// Shows the display on the screen, steps the clock in real time and passes on the keyboard and the pointer.
+/// Closing it, SIGTERM and SIGINT ask for the orderly shut-down.
+class Window {
+public:
+    enum class Mode { FullScreen, Windowed };
+
+    /// Gives the display its size, so it is made before the player starts.
+    explicit Window(Mode mode);
+    ~Window();
+
+    /// Returns after `Device::exit`.
+    void run();
+
+private:
+    class Surface;
+    std::unique_ptr<Surface> _surface;
+};
