@@ -2,6 +2,7 @@
 
 #include "platform/core/IniFile.h"
 #include "platform/core/Run.h"
+#include "platform/io/Files.h"
 
 #include <QRegularExpression>
 
@@ -31,6 +32,12 @@ Installation Installation::read(const QString& path) {
 
 Installation& Installation::current() {
     return perRun<Installation>();
+}
+
+void Installation::configure(const QString& path, const QString& server) {
+    current() = read(path.isEmpty() ? Files::resolve("qiko.ini") : path);
+    if (!server.isEmpty() && !current().setBaseAddress(server))
+        throw SettingsError("--server: expected an address such as https://example.org, without a path");
 }
 
 bool Installation::setBaseAddress(const QString& address) {

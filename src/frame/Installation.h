@@ -12,6 +12,9 @@ struct Installation {
     static Installation read(const QString& path);
     /// The settings of this run.
     static Installation& current();
+    /// Sets `current` from a file, or the application folder's own when none is named, with `server` as the
+    /// base address unless that is empty. Throws as `read` does.
+    static void configure(const QString& path, const QString& server);
 
     /// Takes another base address, as from the command line; false when it is not one.
     bool setBaseAddress(const QString& address);

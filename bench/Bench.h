@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+/// Defines a benchmark: `BENCHMARK(sliding) { ... Bench::report(...); }`. It starts with a fresh run of the
+/// platform in a temporary home.
+#define BENCHMARK(name)                                                                                      \
+    static void name();                                                                                      \
+    [[maybe_unused]] static const bool name##Added = Bench::add(#name, name);                                \
+    static void name()
+
+/// Measures speed in blits: the time of one opaque full-screen copy, taken in the same run. Times are the
+/// processor time of the player's thread, so that other load on the machine hardly moves them.
+namespace Bench {
+
+constexpr QSize kScreen{1920, 1080};
+
+bool add(const char* name, void (*benchmark)());
+/// Prints one row; the program fails when the value is over the limit.
+void report(const QString& name, double value, const QString& unit, double limit);
+
+double blitsFor(const std::function<void()>& work);
+
+/// The costs of consecutive frames, in blits.
+class Frames {
+public:
+    Frames();
+
+    /// Ends a frame and begins the next.
+    void mark();
+    double p99() const;
+    double longest() const;
+
+private:
+    double _start;
+    std::vector<double> _costs;
+};
+
+} // namespace Bench
