@@ -37,9 +37,11 @@ Bytes readAbsolute(const QString& path) {
 
 Files::Folders Files::foldersFor(const QString& application, const QString& home) {
     const QString applicationFolder = QDir(application).absolutePath();
-    if (!home.isEmpty())
-        return {applicationFolder, QDir(home).absolutePath() + "/documents",
-                QDir(home).absolutePath() + "/storage"};
+    if (!home.isEmpty()) {
+        const QString root = QDir(home).absolutePath();
+        QDir().mkpath(root + "/documents");
+        return {applicationFolder, root + "/documents", root + "/storage"};
+    }
     return {applicationFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/qiko"};
 }

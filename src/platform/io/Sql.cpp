@@ -111,25 +111,8 @@ std::optional<Sql::Rows> Sql::Database::run(const QString& statement, const QVar
     return rows;
 }
 
-bool Sql::Database::transaction(const std::function<bool()>& work) {
-    const bool outermost = isOpen() && sqlite3_get_autocommit(_connection);
-    if (!run("SAVEPOINT work"))
-        return false;
-    if (work() && run("RELEASE work"))
-        return true;
-    if (outermost)
-        run("ROLLBACK");
-    else if (run("ROLLBACK TO work"))
-        run("RELEASE work");
-    return false;
-}
-
-qint64 Sql::Database::lastInsertId() const {
-    return isOpen() ? sqlite3_last_insert_rowid(_connection) : 0;
-}
-
-int Sql::Database::rowsAffected() const {
-    return isOpen() ? sqlite3_changes(_connection) : 0;
+bool Sql::Database::inTransaction() const {
+    return isOpen() && !sqlite3_get_autocommit(_connection);
 }
 
 sqlite3_stmt* Sql::Database::prepare(const QString& statement) {

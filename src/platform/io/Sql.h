@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,10 +20,9 @@ public:
         : _columns(std::move(columns)), _values(std::move(values)) {}
 
     QVariant value(const QString& column) const { return _values.value(_columns->value(column, -1)); }
-    bool isNull(const QString& column) const { return !value(column).isValid(); }
+    QVariant firstValue() const { return _values.value(0); }
     QString text(const QString& column) const { return value(column).toString(); }
     int number(const QString& column) const { return value(column).toInt(); }
-    QByteArray bytes(const QString& column) const { return value(column).toByteArray(); }
 
 private:
     std::shared_ptr<const QHash<QString, int>> _columns;
@@ -49,11 +47,7 @@ public:
 
     /// Runs one statement; none on any error. An invalid `QVariant` is NULL.
     std::optional<Rows> run(const QString& statement, const QVariantList& values = {});
-    /// Keeps all that `work` did when it returns true, and nothing otherwise. Transactions may nest.
-    bool transaction(const std::function<bool()>& work);
-    qint64 lastInsertId() const;
-    /// The rows touched by the last INSERT, UPDATE or DELETE.
-    int rowsAffected() const;
+    bool inTransaction() const;
 
 private:
     sqlite3_stmt* prepare(const QString& statement);

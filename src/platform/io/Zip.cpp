@@ -82,16 +82,13 @@ Bytes Zip::read(const QString& name) const {
     return whole ? Bytes(bytes) : std::nullopt;
 }
 
-bool Zip::verify(const QString& name) const {
-    return stream(name, [](QByteArrayView) { return true; });
-}
-
 bool Zip::extract(const QString& name, const QString& path) const {
     Files::Draft draft(path);
     return stream(name, [&](QByteArrayView chunk) { return draft.append(chunk); }) && draft.commit();
 }
 
 bool Zip::stream(const QString& name, const std::function<bool(QByteArrayView)>& take) const {
+    const std::lock_guard lock(_reading);
     zip_stat_t facts;
     if (zip_stat(_archive, qUtf8Printable(name), 0, &facts) != 0)
         return false;

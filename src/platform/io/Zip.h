@@ -3,6 +3,7 @@
 #include "platform/io/Files.h"
 
 #include <functional>
+#include <mutex>
 
 struct zip;
 
@@ -24,8 +25,6 @@ public:
     /// In the archive's order; a folder's name ends in "/".
     const QStringList& names() const { return _names; }
     Bytes read(const QString& name) const;
-    /// Whether an entry can be read to its end.
-    bool verify(const QString& name) const;
     /// Streams an entry to an absolute path, whole or not at all.
     bool extract(const QString& name, const QString& path) const;
 
@@ -34,6 +33,7 @@ private:
     static std::unique_ptr<Zip> adopt(zip* archive, const QByteArray& bytes);
     bool stream(const QString& name, const std::function<bool(QByteArrayView)>& take) const;
 
+    mutable std::mutex _reading;
     zip* _archive;
     QByteArray _bytes;
     QStringList _names;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dataserver/utils/SqliteUtil.h"
+
+/// The dictionary, "data/zi.db", read in place. A text that is not found is empty.
+class DataUtil {
+public:
+    struct Entry {
+        QString hz;
+        QString pinyin; ///< Tone-marked.
+        QString ci;
+        QString py;
+    };
+
+    /// The title of a selective-play segment. The first row belongs to no segment.
+    struct LujingTitle {
+        int id = 0;
+        QString title;
+        QString content;
+    };
+
+    bool loadDefault() { return load(); }
+    bool load();
+    void unload() { _db.release(); }
+
+    std::optional<Entry> getHzInfo(const QString& hz);
+    /// The characters that have this tone-marked reading.
+    QStringList getHzByPinyin(const QString& pinyin);
+    QString getPinyinByHz(const QString& hz);
+    /// The tone-marked form of a syllable with a tone digit.
+    QString getPinyinByPy(const QString& py);
+    /// The syllables with a tone digit that begin with `prefix`.
+    QStringList getpyGroupByPy(const QString& prefix);
+    QList<LujingTitle> getLujingTitleAll();
+
+private:
+    SqliteUtil _db;
+};
