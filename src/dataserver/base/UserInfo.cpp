@@ -19,7 +19,8 @@ QDate dateOf(const QString& text) {
 
 QString advanced(const QString& serverDate, const QString& savedOn) {
     const qint64 days = dateOf(savedOn).daysTo(Clock::dateTime().date());
-    return days > 0 && dateOf(serverDate).isValid() ? dateOf(serverDate).addDays(days).toString(Qt::ISODate) : serverDate;
+    return days > 0 && dateOf(serverDate).isValid() ? dateOf(serverDate).addDays(days).toString(Qt::ISODate)
+                                                    : serverDate;
 }
 
 StudyedHzInfo taughtIn(const CourseInfo& course, const QString& date) {

@@ -46,7 +46,8 @@ void CourseInfo::switchCourseLesson(int lessonType, int index) {
 }
 
 CourseInfo::CourseInfo(int id, QString name, int type, QString startTime, QString endTime, int topLevel)
-    : _id(id), _name(std::move(name)), _type(type), _startTime(std::move(startTime)), _endTime(std::move(endTime)), _topLevel(topLevel) {
+    : _id(id), _name(std::move(name)), _type(type), _startTime(std::move(startTime)),
+      _endTime(std::move(endTime)), _topLevel(topLevel) {
     if (isOldCourse()) {
         _lessonHzArray = OrganizateModel::getLessonAll(id, HzLesson);
         _lessonReadArray = OrganizateModel::getLessonAll(id, ReadLesson);
@@ -59,7 +60,8 @@ CourseInfo::CourseInfo(int id, QString name, int type, QString startTime, QStrin
 }
 
 bool CourseInfo::isEmptyLesson() const {
-    return _newLessonArray.isEmpty() && _lessonHzArray.isEmpty() && _lessonReadArray.isEmpty() && _lessonPinyinArray.isEmpty();
+    return _newLessonArray.isEmpty() && _lessonHzArray.isEmpty() && _lessonReadArray.isEmpty() &&
+           _lessonPinyinArray.isEmpty();
 }
 
 const WeekInfo* CourseInfo::_curWeekInfo() const {

@@ -2,7 +2,8 @@
 
 #include "dataserver/model/HzModel.h"
 
-CyInfo::CyInfo(const QString& cy, QStringList ciPy) : _cy(cy), _ciPy(std::move(ciPy)), _extra(HzModel::getPyExtraByCy(cy)) {}
+CyInfo::CyInfo(const QString& cy, QStringList ciPy)
+    : _cy(cy), _ciPy(std::move(ciPy)), _extra(HzModel::getPyExtraByCy(cy)) {}
 
 QStringList CyInfo::cyPys() const {
     if (!_extra || _extra->_ciPy.isEmpty())

@@ -22,14 +22,16 @@ bool isOnSecondServer(const QString& name) {
 
 } // namespace
 
-MediaInfo::MediaInfo(int avid, int avtid, const QString& name) : _avid(avid), _avtid(avtid), _tname(withoutWhitespace(name)) {}
+MediaInfo::MediaInfo(int avid, int avtid, const QString& name)
+    : _avid(avid), _avtid(avtid), _tname(withoutWhitespace(name)) {}
 
 QString MediaInfo::getDataUrl() {
     return localPath(turn(_av_url) + ".bin");
 }
 
 QString MediaInfo::getDataNetUrl() {
-    return isOnSecondServer(_av_url) ? Global::LANBO_DATA_URL() + _av_url + ".mp3" : mainServerAddress(turn(_av_url) + ".bin");
+    return isOnSecondServer(_av_url) ? Global::LANBO_DATA_URL() + _av_url + ".mp3"
+                                     : mainServerAddress(turn(_av_url) + ".bin");
 }
 
 QString MediaInfo::getDataZipUrl() {
@@ -37,7 +39,8 @@ QString MediaInfo::getDataZipUrl() {
 }
 
 QString MediaInfo::getDataZipNetUrl() {
-    return isOnSecondServer(_av_url) ? Global::LANBO_DATA_URL() + _ksc_url + ".zip" : mainServerAddress(turn(_av_url) + ".zip");
+    return isOnSecondServer(_av_url) ? Global::LANBO_DATA_URL() + _ksc_url + ".zip"
+                                     : mainServerAddress(turn(_av_url) + ".zip");
 }
 
 QString MediaInfo::getKscUrl() {
@@ -45,7 +48,8 @@ QString MediaInfo::getKscUrl() {
 }
 
 QString MediaInfo::getKscNetUrl() {
-    return isOnSecondServer(_ksc_url) ? Global::LANBO_DATA_URL() + _ksc_url + ".lrc" : mainServerAddress(turn(_ksc_url) + ".ksc");
+    return isOnSecondServer(_ksc_url) ? Global::LANBO_DATA_URL() + _ksc_url + ".lrc"
+                                      : mainServerAddress(turn(_ksc_url) + ".ksc");
 }
 
 QString MediaInfo::getImageUrl() const {
@@ -113,6 +117,7 @@ QString MediaInfo::mainServerAddress(const QString& name) const {
 
 void MediaInfo::fetch(const QString& address, const QString& path, Done complete) {
     std::erase_if(_downloads, [](const DLFile* download) { return download->_status != DLFile::WAITING; });
-    const DLFile::StatusCallback report{this, [complete](DLFile::Status status) { complete(status == DLFile::SUCCESS); }};
+    const DLFile::StatusCallback report{
+        this, [complete](DLFile::Status status) { complete(status == DLFile::SUCCESS); }};
     _downloads.emplace_back(make<DLFile>(report))->load(address, path);
 }

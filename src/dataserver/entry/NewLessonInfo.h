@@ -7,7 +7,7 @@ struct NewLessonInfo {
     int _id = 0;
     QString _name;
     QString _startTime;
-    QString _endTime; ///< From this day on its characters count as taught.
+    QString _endTime;  ///< From this day on its characters count as taught.
     QString _hzKsInfo; ///< Characters, without separators.
     QString _ydKsInfo; ///< Reading ids, each followed by "#".
     QString _pyKsInfo; ///< Pinyin, each followed by "#".

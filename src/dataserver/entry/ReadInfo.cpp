@@ -2,15 +2,17 @@
 
 #include "dataserver/utils/ChineseText.h"
 
-ReadInfo::ReadInfo(int id, QString title, QString content, QString author, int type, int eid, QString url, QString kscUrl, int urltype)
-    : _id(id), _title(std::move(title)), _content(std::move(content)), _author(std::move(author)), _type(type), _eid(eid),
-      _url(std::move(url)), _kscUrl(std::move(kscUrl)), _urltype(urltype) {
+ReadInfo::ReadInfo(int id, QString title, QString content, QString author, int type, int eid, QString url,
+                   QString kscUrl, int urltype)
+    : _id(id), _title(std::move(title)), _content(std::move(content)), _author(std::move(author)),
+      _type(type), _eid(eid), _url(std::move(url)), _kscUrl(std::move(kscUrl)), _urltype(urltype) {
     if (!_content.isEmpty() || !isCanPlay())
         return;
-    Files::fetch(toMediaInfo(_title, _url)->getKscUrl(), {this, [this](const Bytes& subtitles) {
-                     if (subtitles)
-                         _content = chineseOnly(QString::fromUtf8(*subtitles));
-                 }});
+    Files::fetch(toMediaInfo(_title, _url)->getKscUrl(),
+                 {this, [this](const Bytes& subtitles) {
+                      if (subtitles)
+                          _content = chineseOnly(QString::fromUtf8(*subtitles));
+                  }});
 }
 
 int ReadInfo::toMediaType() const {

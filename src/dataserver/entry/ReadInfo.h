@@ -5,7 +5,8 @@
 /// A reading of a lesson. One that comes without its text takes it from its local subtitles, a moment later.
 class ReadInfo : public Object {
 public:
-    ReadInfo(int id, QString title, QString content, QString author, int type, int eid, QString url, QString kscUrl, int urltype);
+    ReadInfo(int id, QString title, QString content, QString author, int type, int eid, QString url,
+             QString kscUrl, int urltype);
 
     bool isCanPlay() const { return !_url.isEmpty() && _urltype > 0; }
     /// The media folder of its type.

@@ -5,7 +5,8 @@
 /// One folder of teaching documents, as its "doc.json" describes it.
 class TeachingDoc : public Object {
 public:
-    TeachingDoc(QString jsonFile, QString rootFile) : _jsonFile(std::move(jsonFile)), _rootFile(std::move(rootFile)) {}
+    TeachingDoc(QString jsonFile, QString rootFile)
+        : _jsonFile(std::move(jsonFile)), _rootFile(std::move(rootFile)) {}
 
     /// Reads "doc.json" anew and tells whether that succeeded. Nothing is told when the file is missing.
     void load(Callback<void(bool)> complete = {});

@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 
 WeekInfo::WeekInfo(int weekNum, QString weekStartTime, QString weekEndTime)
-    : _weekNumber(weekNum), _weekStartTime(weekStartTime.replace('-', '.')), _weekEndTime(weekEndTime.replace('-', '.')) {}
+    : _weekNumber(weekNum), _weekStartTime(weekStartTime.replace('-', '.')),
+      _weekEndTime(weekEndTime.replace('-', '.')) {}
 
 void WeekInfo::addLesson(const std::shared_ptr<NewLessonInfo>& lesson) {
     if (!lesson || _lessons.contains(lesson))

@@ -7,6 +7,8 @@ void CyLabModel::openFile() {
 }
 
 QList<CyLabModel::Picture> CyLabModel::getCyInfo(const QString& word) {
-    return all("SELECT tag, image FROM cy_img WHERE tag LIKE ? ESCAPE '\\' ORDER BY rowid", {'%' + Sql::escapeLike(word) + '%'},
-               [](const Sql::Row& row) { return Picture{row.text("tag"), row.text("image")}; });
+    return all("SELECT tag, image FROM cy_img WHERE tag LIKE ? ESCAPE '\\' ORDER BY rowid",
+               {'%' + Sql::escapeLike(word) + '%'}, [](const Sql::Row& row) {
+                   return Picture{row.text("tag"), row.text("image")};
+               });
 }

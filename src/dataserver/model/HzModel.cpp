@@ -54,14 +54,16 @@ PyExtraInfo toPyExtraInfo(const Sql::Row& row) {
 }
 
 QStringList partners(const QString& wanted, const QString& given, const QString& value) {
-    QStringList found = db().texts("SELECT " + wanted + " FROM pyextra WHERE " + given + " = ?" + kTwoParts, {value});
+    QStringList found =
+        db().texts("SELECT " + wanted + " FROM pyextra WHERE " + given + " = ?" + kTwoParts, {value});
     found.removeDuplicates();
     return found;
 }
 
 QList<ThreePy> partnersByMedial(const QString& wanted, const QString& given, const QString& value) {
     QList<ThreePy> medials;
-    const QString sql = "SELECT ym1, " + wanted + " AS partner FROM pyextra WHERE " + given + " = ?" + kThreeParts;
+    const QString sql =
+        "SELECT ym1, " + wanted + " AS partner FROM pyextra WHERE " + given + " = ?" + kThreeParts;
     for (const Sql::Row& row : db().query(sql, {value})) {
         const auto known = std::ranges::find(medials, row.text("ym1"), &ThreePy::_pyJm);
         ThreePy& medial = known != medials.end() ? *known : medials.emplace_back(ThreePy{row.text("ym1")});
@@ -86,12 +88,17 @@ void HzModel::unload() {
 }
 
 Ref<HzInfo> HzModel::getHzInfo(const QString& hz) {
-    return db().first("SELECT h.*, s.story FROM hzinfo h LEFT JOIN hzstory s ON s.hz = h.hz WHERE h.hz = ?", {hz}, toHzInfo)
+    return db()
+        .first("SELECT h.*, s.story FROM hzinfo h LEFT JOIN hzstory s ON s.hz = h.hz WHERE h.hz = ?", {hz},
+               toHzInfo)
         .value_or(nullptr);
 }
 
 Ref<HzInfo> HzModel::getHzInfoByPy(const QString& py) {
-    return db().first("SELECT h.*, s.story FROM hzinfo h JOIN hzstory s ON s.hz = h.hz WHERE h.py = ? ORDER BY h.rowid", {py}, toHzInfo)
+    return db()
+        .first(
+            "SELECT h.*, s.story FROM hzinfo h JOIN hzstory s ON s.hz = h.hz WHERE h.py = ? ORDER BY h.rowid",
+            {py}, toHzInfo)
         .value_or(nullptr);
 }
 
@@ -104,8 +111,9 @@ QString HzModel::getHzStringAll() {
 }
 
 std::optional<HzModel::HzTest> HzModel::getHzTestInfo(const QString& hz) {
-    return db().first("SELECT * FROM hztest WHERE hz = ?", {hz},
-                      [](const Sql::Row& row) { return HzTest{row.text("hz"), row.text("ci"), row.text("asw")}; });
+    return db().first("SELECT * FROM hztest WHERE hz = ?", {hz}, [](const Sql::Row& row) {
+        return HzTest{row.text("hz"), row.text("ci"), row.text("asw")};
+    });
 }
 
 QStringList HzModel::getYmBySm(const QString& sm) {
@@ -125,16 +133,19 @@ QList<ThreePy> HzModel::getThreePyByYm(const QString& ym) {
 }
 
 QList<PyExtraInfo> HzModel::getPyExtraBySmYm(const QString& smym) {
-    return db().all("SELECT * FROM pyextra WHERE " + kToneless + " = ? AND tone > 0 ORDER BY rowid", {smym}, toPyExtraInfo);
+    return db().all("SELECT * FROM pyextra WHERE " + kToneless + " = ? AND tone > 0 ORDER BY rowid", {smym},
+                    toPyExtraInfo);
 }
 
 std::optional<PyExtraInfo> HzModel::getPyExtraByPy(const QString& py) {
-    return db().first("SELECT * FROM pyextra WHERE py = ?1 OR " + kToneless + " = ?1 ORDER BY tone, rowid", {py}, toPyExtraInfo);
+    return db().first("SELECT * FROM pyextra WHERE py = ?1 OR " + kToneless + " = ?1 ORDER BY tone, rowid",
+                      {py}, toPyExtraInfo);
 }
 
 std::optional<PyExtraInfo> HzModel::getPyExtraByCy(const QString& cy) {
     // Rows without an example word hold an empty one.
-    return cy.isEmpty() ? std::nullopt : db().first("SELECT * FROM pyextra WHERE ci = ?", {cy}, toPyExtraInfo);
+    return cy.isEmpty() ? std::nullopt
+                        : db().first("SELECT * FROM pyextra WHERE ci = ?", {cy}, toPyExtraInfo);
 }
 
 bool HzModel::existPyExtra(const QString& py) {
@@ -157,8 +168,9 @@ std::optional<PyEntry> HzModel::getPyInfo(const QString& py) {
 }
 
 std::optional<HzModel::PyRhyme> HzModel::getPyTyInfo(const QString& py) {
-    return db().first("SELECT * FROM pyty WHERE py = ?", {py},
-                      [](const Sql::Row& row) { return PyRhyme{row.text("py"), row.text("ty")}; });
+    return db().first("SELECT * FROM pyty WHERE py = ?", {py}, [](const Sql::Row& row) {
+        return PyRhyme{row.text("py"), row.text("ty")};
+    });
 }
 
 std::optional<PyTyBanduInfo> HzModel::getPyTyBanduInfo(const QString& py) {

@@ -23,7 +23,8 @@ LogModel& LogModel::getInstansce() {
 
 LogModel::LogModel() {
     open(AppFile::inRoot("", DB_PATH));
-    execute("CREATE TABLE IF NOT EXISTS log (time TEXT NOT NULL PRIMARY KEY, " + kCounters.join(" INTEGER, ") + " INTEGER)");
+    execute("CREATE TABLE IF NOT EXISTS log (time TEXT NOT NULL PRIMARY KEY, " +
+            kCounters.join(" INTEGER, ") + " INTEGER)");
     upload();
 }
 
@@ -40,7 +41,8 @@ void LogModel::setInfo(const QString& key, int value) {
 void LogModel::upload() {
     QStringList days;
     QJsonArray rows;
-    for (const Sql::Row& row : queryColumn("*", APP_RUNINFO_TABLE, "time <> ? ORDER BY rowid", {TimeUtil::getCurTime()})) {
+    for (const Sql::Row& row :
+         queryColumn("*", APP_RUNINFO_TABLE, "time <> ? ORDER BY rowid", {TimeUtil::getCurTime()})) {
         days.append(row.text(TIME));
         QJsonObject day{{TIME, days.last()}};
         for (const QString& counter : kCounters)

@@ -7,8 +7,9 @@
 class LogModel : private SqliteUtil {
 public:
     static constexpr auto DB_PATH = "log.db", APP_RUNINFO_TABLE = "log", TIME = "time";
-    static constexpr auto APP_C = "app_c", APP_T = "app_t", XYX1 = "xyx1", XYX2 = "xyx2", XYX3 = "xyx3", XYX4 = "xyx4",
-                          XYX5 = "xyx5", DYD = "dyd", LYL = "lyl", WYW1 = "wyw1", WYW2 = "wyw2", WYW3 = "wyw3", WYW4 = "wyw4";
+    static constexpr auto APP_C = "app_c", APP_T = "app_t", XYX1 = "xyx1", XYX2 = "xyx2", XYX3 = "xyx3",
+                          XYX4 = "xyx4", XYX5 = "xyx5", DYD = "dyd", LYL = "lyl", WYW1 = "wyw1",
+                          WYW2 = "wyw2", WYW3 = "wyw3", WYW4 = "wyw4";
 
     static LogModel& getInstansce();
     LogModel();

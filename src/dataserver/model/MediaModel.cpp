@@ -26,7 +26,8 @@ public:
     }
 
     int percentageOf(const QString& text) const {
-        const qint64 count = std::ranges::count_if(text, [this](QChar character) { return _members[character.unicode()]; });
+        const qint64 count =
+            std::ranges::count_if(text, [this](QChar character) { return _members[character.unicode()]; });
         return text.isEmpty() ? 0 : static_cast<int>(count * 100 / text.size());
     }
 
@@ -106,7 +107,8 @@ Ref<MediaInfo> MediaModel::getMediaInfoByName(const QString& title, int avtid) {
 }
 
 QList<Ref<MediaInfo>> MediaModel::searchMediaList(const QString& text, int avtid) {
-    return all(kItemsOfFolder + "ifnull(tname, '') LIKE ? ESCAPE '\\' ORDER BY szl DESC, szl_grade DESC, avid",
+    return all(kItemsOfFolder +
+                   "ifnull(tname, '') LIKE ? ESCAPE '\\' ORDER BY szl DESC, szl_grade DESC, avid",
                {avtid, '%' + Sql::escapeLike(text) + '%'}, toMediaInfo);
 }
 
@@ -132,7 +134,8 @@ void MediaModel::updateSzl() {
         const QVariant grade = inCourse.percentageOf(text);
         // At most logins nothing has changed, and then nothing is written.
         if (szl != row.value("szl") || grade != row.value("szl_grade"))
-            execute("UPDATE av_data_info SET szl = ?, szl_grade = ? WHERE avid = ?", {szl, grade, row.value("avid")});
+            execute("UPDATE av_data_info SET szl = ?, szl_grade = ? WHERE avid = ?",
+                    {szl, grade, row.value("avid")});
     }
     commit();
 }

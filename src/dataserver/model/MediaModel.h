@@ -4,7 +4,8 @@
 #include "dataserver/entry/MediaPyInfo.h"
 #include "dataserver/model/SharedModel.h"
 
-/// The catalogue of songs, rhymes, poems and readings, ranked by how many of their characters the class knows.
+/// The catalogue of songs, rhymes, poems and readings, ranked by how many of their characters the class
+/// knows.
 class MediaModel : public SharedModel<MediaModel> {
 public:
     static constexpr int kEveryFolder = -1;

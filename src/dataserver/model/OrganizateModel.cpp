@@ -14,7 +14,8 @@ constexpr const char* kTables[] = {
     "starttime TEXT, endtime TEXT)",
     "lessoninfo (lid INTEGER NOT NULL PRIMARY KEY, kcid INTEGER, name TEXT, starttime TEXT, endtime TEXT, "
     "hzbuf TEXT, toplevel INTEGER, type INTEGER)",
-    "new_lessoninfo (lid INTEGER NOT NULL PRIMARY KEY, kcid INTEGER, name TEXT, starttime TEXT, endtime TEXT, "
+    "new_lessoninfo (lid INTEGER NOT NULL PRIMARY KEY, kcid INTEGER, name TEXT, starttime TEXT, endtime "
+    "TEXT, "
     "hz_ks TEXT, yd_ks TEXT, py_ks TEXT, cy_ks TEXT, toplevel INTEGER, type INTEGER, weeknum INTEGER)",
     "readinfo_v2 (id INTEGER NOT NULL PRIMARY KEY, type INTEGER, title TEXT, data TEXT, author TEXT, "
     "eid INTEGER, url TEXT, ksc_url TEXT, urltype INTEGER)",
@@ -59,8 +60,8 @@ void addCourse(const QJsonObject& course) {
 }
 
 std::shared_ptr<CourseInfo> toCourseInfo(const Sql::Row& row) {
-    return std::make_shared<CourseInfo>(row.number("kcid"), row.text("name"), row.number("type"), row.text("starttime"),
-                                        row.text("endtime"), row.number("toplevel"));
+    return std::make_shared<CourseInfo>(row.number("kcid"), row.text("name"), row.number("type"),
+                                        row.text("starttime"), row.text("endtime"), row.number("toplevel"));
 }
 
 } // namespace
@@ -93,8 +94,8 @@ void OrganizateModel::clearCourse() {
 void OrganizateModel::addCourseInfo(const QJsonObject& kcdata) {
     const Fields from{kcdata};
     db().execute("INSERT OR REPLACE INTO courseinfo VALUES (?, ?, ?, ?, ?, ?, ?)",
-                 {from.number(u"kcid"), from.number(u"eid"), from.number(u"type"), from.number(u"toplevel"), from.text(u"name"),
-                  from.text(u"starttime"), from.text(u"endtime")});
+                 {from.number(u"kcid"), from.number(u"eid"), from.number(u"type"), from.number(u"toplevel"),
+                  from.text(u"name"), from.text(u"starttime"), from.text(u"endtime")});
 }
 
 void OrganizateModel::addLessonInfo(const QJsonObject& lesson) {
@@ -102,8 +103,9 @@ void OrganizateModel::addLessonInfo(const QJsonObject& lesson) {
     if (!from.hasNumber(u"lid"))
         return;
     db().execute("INSERT OR REPLACE INTO lessoninfo VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                 {from.number(u"lid"), from.number(u"kcid"), from.text(u"name"), from.text(u"starttime"), from.text(u"endtime"),
-                  from.text(u"hzbuf"), from.number(u"toplevel"), from.number(u"type")});
+                 {from.number(u"lid"), from.number(u"kcid"), from.text(u"name"), from.text(u"starttime"),
+                  from.text(u"endtime"), from.text(u"hzbuf"), from.number(u"toplevel"),
+                  from.number(u"type")});
 }
 
 void OrganizateModel::addNewLessonInfo(const QJsonObject& lesson) {
@@ -117,9 +119,10 @@ void OrganizateModel::addNewLessonInfo(const QJsonObject& lesson) {
             readingIds += QString::number(*id) + '#';
     });
     db().execute("INSERT OR REPLACE INTO new_lessoninfo VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                 {from.number(u"lid"), from.number(u"kcid"), from.text(u"name"), from.text(u"starttime"), from.text(u"endtime"),
-                  from.text(u"hzdata"), readingIds, from.text(u"pydata"), from.text(u"czdata"), from.number(u"toplevel"),
-                  from.number(u"type"), from.number(u"weeknums")});
+                 {from.number(u"lid"), from.number(u"kcid"), from.text(u"name"), from.text(u"starttime"),
+                  from.text(u"endtime"), from.text(u"hzdata"), readingIds, from.text(u"pydata"),
+                  from.text(u"czdata"), from.number(u"toplevel"), from.number(u"type"),
+                  from.number(u"weeknums")});
 }
 
 void OrganizateModel::addReadInfo(const QJsonObject& reading) {
@@ -129,8 +132,9 @@ void OrganizateModel::addReadInfo(const QJsonObject& reading) {
     const QString audio = from.text(u"url");
     const QString subtitles = from.text(u"kscurl");
     db().execute("INSERT OR REPLACE INTO readinfo_v2 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                 {from.number(u"ydid"), from.number(u"type"), from.text(u"title"), from.text(u"data").replace("\r\n", "\n"),
-                  from.text(u"author"), from.number(u"eid"), audio, subtitles.isEmpty() ? audio : subtitles, from.number(u"urltype")});
+                 {from.number(u"ydid"), from.number(u"type"), from.text(u"title"),
+                  from.text(u"data").replace("\r\n", "\n"), from.text(u"author"), from.number(u"eid"), audio,
+                  subtitles.isEmpty() ? audio : subtitles, from.number(u"urltype")});
 }
 
 bool OrganizateModel::hasCourses() {
@@ -149,10 +153,12 @@ QList<std::shared_ptr<CourseInfo>> OrganizateModel::getCourseAll() {
 }
 
 QList<LessonInfo> OrganizateModel::getLessonAll(int courseId, int type) {
-    return db().all("SELECT * FROM lessoninfo WHERE kcid = ? AND type = ? ORDER BY starttime, toplevel DESC, name", {courseId, type},
-                    [](const Sql::Row& row) {
-                        return LessonInfo{row.number("lid"), row.text("name"), row.text("hzbuf"), row.text("starttime"), row.text("endtime")};
-                    });
+    return db().all(
+        "SELECT * FROM lessoninfo WHERE kcid = ? AND type = ? ORDER BY starttime, toplevel DESC, name",
+        {courseId, type}, [](const Sql::Row& row) {
+            return LessonInfo{row.number("lid"), row.text("name"), row.text("hzbuf"), row.text("starttime"),
+                              row.text("endtime")};
+        });
 }
 
 QList<std::shared_ptr<NewLessonInfo>> OrganizateModel::getNewLessonAll(int courseId) {
@@ -168,7 +174,8 @@ QList<std::shared_ptr<NewLessonInfo>> OrganizateModel::getNewLessonAll(int cours
                                                              ._type = row.number("type"),
                                                              ._weekNum = row.number("weeknum")});
     };
-    return db().all("SELECT * FROM new_lessoninfo WHERE kcid = ? ORDER BY weeknum, toplevel, name", {courseId}, toLesson);
+    return db().all("SELECT * FROM new_lessoninfo WHERE kcid = ? ORDER BY weeknum, toplevel, name",
+                    {courseId}, toLesson);
 }
 
 QList<Ref<ReadInfo>> OrganizateModel::getReadInfos(const QStringList& ids) {
@@ -187,8 +194,9 @@ QList<Ref<ReadInfo>> OrganizateModel::getReadInfos(const QStringList& ids) {
 
 Ref<ReadInfo> OrganizateModel::getReadInfo(int id) {
     const auto toReading = [](const Sql::Row& row) {
-        return make<ReadInfo>(row.number("id"), row.text("title"), row.text("data"), row.text("author"), row.number("type"),
-                              row.number("eid"), row.text("url"), row.text("ksc_url"), row.number("urltype"));
+        return make<ReadInfo>(row.number("id"), row.text("title"), row.text("data"), row.text("author"),
+                              row.number("type"), row.number("eid"), row.text("url"), row.text("ksc_url"),
+                              row.number("urltype"));
     };
     return db().first("SELECT * FROM readinfo_v2 WHERE id = ?", {id}, toReading).value_or(nullptr);
 }

@@ -21,13 +21,16 @@ QString tableOf(int courseId, const char* kind) {
 
 void RecordModel::openFile() {
     const int id = UserInfo::current()._id;
-    const QString folder = Global::isAndroid() || Global::isIos() ? Files::folders().storage : AppFile::getAppRoot();
+    const QString folder =
+        Global::isAndroid() || Global::isIos() ? Files::folders().storage : AppFile::getAppRoot();
     open(folder + (id > 0 ? QString("/user%1_v2.db").arg(id) : "/user.db"));
     begin();
-    execute("CREATE TABLE IF NOT EXISTS user_course_info (kcid INTEGER NOT NULL PRIMARY KEY, cur_lesson INTEGER, "
-            "cur_read_lesson INTEGER, cur_py_lesson INTEGER, is_studying INTEGER)");
-    execute("CREATE TABLE IF NOT EXISTS course_szl_buf (kcid INTEGER NOT NULL PRIMARY KEY, cur_course_buf TEXT, "
-            "old_course_buf TEXT)");
+    execute(
+        "CREATE TABLE IF NOT EXISTS user_course_info (kcid INTEGER NOT NULL PRIMARY KEY, cur_lesson INTEGER, "
+        "cur_read_lesson INTEGER, cur_py_lesson INTEGER, is_studying INTEGER)");
+    execute(
+        "CREATE TABLE IF NOT EXISTS course_szl_buf (kcid INTEGER NOT NULL PRIMARY KEY, cur_course_buf TEXT, "
+        "old_course_buf TEXT)");
     commit();
 }
 
@@ -54,14 +57,17 @@ std::shared_ptr<CourseInfo> RecordModel::switchCourse_d(int id) {
     begin();
     execute("INSERT OR IGNORE INTO user_course_info VALUES (?, 0, 0, 0, 0)", {id});
     execute("UPDATE user_course_info SET is_studying = (kcid = ?)", {id});
-    execute("CREATE TABLE IF NOT EXISTS " + tableOf(id, "hz") + " (id INTEGER NOT NULL PRIMARY KEY, hz TEXT, time TEXT)");
+    execute("CREATE TABLE IF NOT EXISTS " + tableOf(id, "hz") +
+            " (id INTEGER NOT NULL PRIMARY KEY, hz TEXT, time TEXT)");
     execute("CREATE TABLE IF NOT EXISTS " + tableOf(id, "py") + " (py TEXT NOT NULL PRIMARY KEY, time TEXT)");
     commit();
     return getCurCourseId() == id ? getCurCourse_d() : nullptr;
 }
 
 void RecordModel::switchCourseLesson(int courseId, int lessonIndex, int type) {
-    const QString column = type == HzLesson ? "cur_lesson" : type == ReadLesson ? "cur_read_lesson" : "cur_py_lesson";
+    const QString column = type == HzLesson     ? "cur_lesson"
+                           : type == ReadLesson ? "cur_read_lesson"
+                                                : "cur_py_lesson";
     execute("UPDATE user_course_info SET " + column + " = ? WHERE kcid = ?", {lessonIndex, courseId});
 }
 
@@ -95,7 +101,8 @@ bool RecordModel::PyIsStudyed(const QString& py) {
 }
 
 void RecordModel::setCurCourseSzlbuf(int kcid, const QString& buf) {
-    execute("INSERT OR REPLACE INTO course_szl_buf VALUES (?, ?, ?)", {kcid, buf, getOldCourseSzlbuf(kcid).value_or("")});
+    execute("INSERT OR REPLACE INTO course_szl_buf VALUES (?, ?, ?)",
+            {kcid, buf, getOldCourseSzlbuf(kcid).value_or("")});
 }
 
 std::optional<QString> RecordModel::getCurCourseSzlbuf(int kcid) {
@@ -103,7 +110,8 @@ std::optional<QString> RecordModel::getCurCourseSzlbuf(int kcid) {
 }
 
 void RecordModel::setOldCourseSzlbuf(int kcid, const QString& buf) {
-    execute("INSERT OR REPLACE INTO course_szl_buf VALUES (?, ?, ?)", {kcid, getCurCourseSzlbuf(kcid).value_or(""), buf});
+    execute("INSERT OR REPLACE INTO course_szl_buf VALUES (?, ?, ?)",
+            {kcid, getCurCourseSzlbuf(kcid).value_or(""), buf});
 }
 
 std::optional<QString> RecordModel::getOldCourseSzlbuf(int kcid) {
@@ -117,6 +125,7 @@ QString RecordModel::recordTable(const char* kind) {
 }
 
 QList<RecordModel::StudiedHz> RecordModel::studied(const QString& clauses, const QVariantList& values) {
-    return all("SELECT * FROM " + recordTable("hz") + ' ' + clauses, values,
-               [](const Sql::Row& row) { return StudiedHz{row.number("id"), row.text("hz"), row.text("time")}; });
+    return all("SELECT * FROM " + recordTable("hz") + ' ' + clauses, values, [](const Sql::Row& row) {
+        return StudiedHz{row.number("id"), row.text("hz"), row.text("time")};
+    });
 }

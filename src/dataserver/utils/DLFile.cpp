@@ -2,12 +2,14 @@
 
 #include "platform/core/Loop.h"
 
-DLFile::DLFile(StatusCallback cb, bool bNoCreateFile) : _fcallfunc(std::move(cb)), _bNoCreateFile(bNoCreateFile) {}
+DLFile::DLFile(StatusCallback cb, bool bNoCreateFile)
+    : _fcallfunc(std::move(cb)), _bNoCreateFile(bNoCreateFile) {}
 
 void DLFile::load(const QString& url, const QString& path) {
     dropCallbacks();
     _status = WAITING;
-    const Http::Progress progress{this, [this](qint64 received, qint64 total) { _progressFun(received, total); }};
+    const Http::Progress progress{this,
+                                  [this](qint64 received, qint64 total) { _progressFun(received, total); }};
     if (_bNoCreateFile) {
         const auto keep = [this](const Bytes& body) {
             _rangeStream = body.value_or(QByteArray());

@@ -23,7 +23,8 @@ QString DataUtil::getPinyinByPy(const QString& py) {
 }
 
 QStringList DataUtil::getpyGroupByPy(const QString& prefix) {
-    return _db.texts("SELECT DISTINCT py FROM py WHERE py LIKE ? ESCAPE '\\'", {Sql::escapeLike(prefix) + '%'});
+    return _db.texts("SELECT DISTINCT py FROM py WHERE py LIKE ? ESCAPE '\\'",
+                     {Sql::escapeLike(prefix) + '%'});
 }
 
 QList<DataUtil::LujingTitle> DataUtil::getLujingTitleAll() {

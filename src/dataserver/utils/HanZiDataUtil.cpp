@@ -12,6 +12,7 @@ HanZiDataUtil::HanZiDataUtil() {
 
 std::optional<HanZiDataUtil::Strokes> HanZiDataUtil::getStrokeByHZ(const QString& hz) {
     return first("SELECT * FROM strokes WHERE hanzi = ?", {hz}, [](const Sql::Row& row) {
-        return Strokes{row.number("id"), row.text("hanzi"), row.number("strokes_nums"), row.text("point"), row.text("bs_char")};
+        return Strokes{row.number("id"), row.text("hanzi"), row.number("strokes_nums"), row.text("point"),
+                       row.text("bs_char")};
     });
 }

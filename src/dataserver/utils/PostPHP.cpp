@@ -15,7 +15,8 @@ bool hasReplyForm(const QString& text) {
 
 } // namespace
 
-PostPHP::PostPHP(Listener cb_ok, Listener cb_fail) : _fOkCallBack(std::move(cb_ok)), _fErrCallBack(std::move(cb_fail)) {}
+PostPHP::PostPHP(Listener cb_ok, Listener cb_fail)
+    : _fOkCallBack(std::move(cb_ok)), _fErrCallBack(std::move(cb_fail)) {}
 
 void PostPHP::load(const QString& action, const QString& url) {
     if (_status != INIT)

@@ -17,7 +17,9 @@ Sql::Rows SqliteUtil::query(const QString& sql, const QVariantList& values) {
 
 Sql::Rows SqliteUtil::queryColumn(const QString& colname, const QString& tablename, const QString& conditions,
                                   const QVariantList& values) {
-    return query("select " + colname + " from " + tablename + (conditions.isEmpty() ? "" : " where " + conditions), values);
+    return query("select " + colname + " from " + tablename +
+                     (conditions.isEmpty() ? "" : " where " + conditions),
+                 values);
 }
 
 bool SqliteUtil::execute(const QString& sql, const QVariantList& values) {
@@ -48,8 +50,11 @@ std::optional<QString> SqliteUtil::firstText(const QString& sql, const QVariantL
 
 bool SqliteUtil::holds(const QString& db, const QStringList& contents) {
     SqliteUtil candidate;
-    return candidate.open(db, Sql::Mode::Read) && candidate.texts("PRAGMA quick_check") == QStringList{"ok"} &&
-           std::ranges::all_of(contents, [&](const QString& content) { return candidate.execute("SELECT " + content + " LIMIT 1"); });
+    return candidate.open(db, Sql::Mode::Read) &&
+           candidate.texts("PRAGMA quick_check") == QStringList{"ok"} &&
+           std::ranges::all_of(contents, [&](const QString& content) {
+               return candidate.execute("SELECT " + content + " LIMIT 1");
+           });
 }
 
 bool SqliteUtil::replace(const QString& db, const QString& downloaded) {

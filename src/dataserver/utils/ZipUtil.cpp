@@ -37,8 +37,9 @@ void ZipUtil::takeEntries() {
         if (path && name.endsWith('/')) {
             Files::createFolder(*path);
         } else if (path) {
-            return Loop::compute<bool>([archive = _archive, name, path] { return archive->extract(name, *path); },
-                                       {this, &ZipUtil::onExtracted});
+            return Loop::compute<bool>(
+                [archive = _archive, name, path] { return archive->extract(name, *path); },
+                {this, &ZipUtil::onExtracted});
         }
     }
     Loop::post({this, &ZipUtil::reportEnd});
