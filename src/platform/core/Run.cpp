@@ -11,6 +11,11 @@ std::vector<std::function<void()>>& cleanUps() {
     return *list;
 }
 
+std::vector<void (*)()>& resets() {
+    static std::vector<void (*)()> list;
+    return list;
+}
+
 struct RunOwner : Object {};
 
 } // namespace
@@ -23,9 +28,15 @@ void Run::atEnd(std::function<void()> cleanUp) {
     cleanUps().push_back(std::move(cleanUp));
 }
 
+Run::Reset::Reset(void (*reset)()) {
+    resets().push_back(reset);
+}
+
 void Run::end() {
     owner()->dropCallbacks();
     Loop::abandon();
+    for (const auto reset : resets())
+        reset();
     Object::collect();
     // A destructor may bring back an instance that has gone already; it joins the list and goes again.
     while (!cleanUps().empty()) {

@@ -14,6 +14,11 @@ Object* owner();
 /// Runs `cleanUp` when the run ends, before those that were registered earlier.
 void atEnd(std::function<void()> cleanUp);
 
+/// For a class with public static fields: a static `Reset` puts them back at the end of every run.
+struct Reset {
+    explicit Reset(void (*reset)());
+};
+
 /// Ends the run: silences its callbacks and destroys everything made by `perRun`, newest first.
 void end();
 
@@ -34,3 +39,10 @@ T& perRun() {
     }
     return *instance;
 }
+
+/// Stands in a static field for the run's one instance of T.
+template <class T>
+struct PerRun {
+    T* operator->() const { return &perRun<T>(); }
+    T& operator*() const { return perRun<T>(); }
+};

@@ -1,0 +1,160 @@
+#include "frame/qiko.h"
+
+#include "frame/model/ShareObjectModel.h"
+#include "frame/ui/BaseScene.h"
+#include "frame/ui/PhoneRemote.h"
+#include "frame/utils/BgSoundPlayer.h"
+#include "frame/utils/SoundPlayer.h"
+#include "platform/device/Device.h"
+#include "platform/display/Display.h"
+
+namespace {
+
+/// A screen whose shape is nearer than this to the design's is filled, stretching the picture a little.
+constexpr double kAspectTolerance = 0.17;
+
+const Run::Reset kReset([] {
+    qiko::_this = {};
+    qiko::_keyFunction = {};
+    qiko::_activity = qiko::MOBILE_DEBUG = false;
+});
+
+} // namespace
+
+void qiko::launch() {
+    launchBare();
+    _this->load();
+}
+
+void qiko::launchBare() {
+    const auto document = Display::root().addNew<qiko>();
+    document->setUpDisplay();
+    document->openServices();
+    _activity = true;
+}
+
+qiko::qiko() {
+    _this = this;
+    addEventListener(CustomEvent::EXIT_APP, this, &qiko::unload);
+    addEventListener(CustomEvent::LOGOUT_USER, this, &qiko::logoutUser);
+    MOBILE_DEBUG = Global::_so->value("isDebug").toBool();
+    if (!MOBILE_DEBUG)
+        addEventListener(PointerEvent::CLICK, this, &qiko::debugClickHandle);
+}
+
+void qiko::setUpDisplay() {
+    Display& display = Display::root();
+    display.addEventListener(Display::ACTIVATE, this, &qiko::handleActivate);
+    display.addEventListener(Display::DEACTIVATE, this, &qiko::handleDeActivate);
+    display.addEventListener(Display::CLOSE, this, &qiko::close);
+    display.addEventListener(KeyEvent::DOWN, this, &qiko::keyHandle);
+    display.addEventListener(KeyEvent::UP, this, &qiko::keyHandle);
+
+    Global::_uic = addNew<Container>();
+    Global::_visibleWidth = display.size().width();
+    Global::_visibleHeight = display.size().height();
+    initScale(Global::_visibleWidth, Global::_visibleHeight);
+    if (MOBILE_DEBUG)
+        initPhoneDebug();
+}
+
+void qiko::initScale(int width, int height) {
+    const double w = width, h = height;
+    Global::_scaleX = w / Global::WIDTH;
+    Global::_scaleY = h / Global::HEIGHT;
+    if (std::abs(w / h - double{Global::WIDTH} / Global::HEIGHT) < kAspectTolerance)
+        return;
+
+    Global::_scaleX = Global::_scaleY = std::min(Global::_scaleX, Global::_scaleY);
+    const QSizeF picture = QSizeF(Global::WIDTH, Global::HEIGHT) * Global::_scaleX;
+    setPosition((w - picture.width()) / 2, (h - picture.height()) / 2);
+    drawing().fillRect({-w / 2, -h / 2, 2 * w, 2 * h}, 0);
+    const auto letterbox = Global::_uic->addNew<Container>();
+    letterbox->drawing().fillRect({QPointF(), picture}, 0);
+    Global::_uic->setMask(letterbox);
+}
+
+void qiko::openServices() {
+    SoundPlayer::load();
+    BaseScene::loadGlobal();
+}
+
+void qiko::load() {
+    BgSoundPlayer::load();
+    Global::keepAwake(true);
+}
+
+BaseScene* qiko::setKeyFunction(BaseScene* handler) {
+    if (!handler)
+        return nullptr;
+    BaseScene* previous = std::exchange(_keyFunction, handler);
+    BaseScene::saveScene(previous);
+    for (const auto& scene : BaseScene::_sceneArray)
+        scene->setVisible(scene == handler);
+    return previous;
+}
+
+void qiko::runKeyEvent(Key keyCode) {
+    Display::root().dispatchEvent(KeyEvent(KeyEvent::UP, keyCode));
+}
+
+void qiko::runKeyDownEvent(Key keyCode) {
+    Display::root().dispatchEvent(KeyEvent(KeyEvent::DOWN, keyCode));
+}
+
+void qiko::keyHandle(const KeyEvent& e) {
+    if (e.keyCode == Key::Back)
+        e.preventDefault();
+    if (const Ref<BaseScene> receiver = _keyFunction.get())
+        receiver->keyHandle(e);
+}
+
+void qiko::handleActivate() {
+    _activity = true;
+    BgSoundPlayer::replay();
+    BaseScene::resumeSceneAll();
+}
+
+void qiko::handleDeActivate() {
+    _activity = false;
+    BgSoundPlayer::pause();
+    SoundPlayer::stop();
+    BaseScene::pauseSceneAll();
+}
+
+void qiko::debugClickHandle() {
+    removeEventListener(PointerEvent::CLICK, this);
+    initPhoneDebug();
+    MOBILE_DEBUG = true;
+    Global::_so->set("isDebug", true);
+}
+
+void qiko::initPhoneDebug() {
+    addChildAt(make<PhoneRemote>(*this), childIndex(Global::_uic) + 1);
+}
+
+void qiko::logoutUser() {
+    Global::setAccount({});
+    for (const auto& child : std::vector(Global::_uic->children())) {
+        if (auto* scene = dynamic_cast<BaseScene*>(child.get()))
+            scene->endScene();
+    }
+}
+
+void qiko::close() {
+    // Unlike a screen that asks to exit, the open scenes have not ended and booked their time.
+    BaseScene::saveLogAll();
+    unload();
+}
+
+void qiko::unload() {
+    // No key, click or activation reaches the player from here on.
+    dropCallbacks();
+    if (_startScene)
+        _startScene->endScene();
+    BaseScene::unloadGlobal();
+    ShareObjectModel::getInstansce().close();
+    SoundPlayer::unload();
+    BgSoundPlayer::unload();
+    Device::current().exit();
+}
