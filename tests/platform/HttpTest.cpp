@@ -1,0 +1,83 @@
+#include "platform/io/Http.h"
+
+#include "platform/core/Loop.h"
+#include "support/PlatformTest.h"
+#include "support/Reports.h"
+#include "support/SmallSite.h"
+
+#include <QDir>
+
+using namespace testing;
+using Fault = StandIn::Fault;
+
+namespace {
+
+class HttpTest : public PlatformTest {
+protected:
+    QStringList downloads() const {
+        return QDir(home.filePath("down")).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    SmallSite site;
+    const QByteArray content = QByteArray("0123456789").repeated(400'000);
+    const QString address = site.put("big.bin", content);
+    const QString target = home.filePath("down/big.bin");
+    Reports<bool> done;
+};
+
+TEST_F(HttpTest, StreamsADownloadWithProgress) {
+    std::vector<qint64> received;
+    Http::download(address, target, done, {Run::owner(), [&](qint64 count, qint64 total) {
+                                               EXPECT_EQ(total, content.size());
+                                               received.push_back(count);
+                                           }});
+    Loop::settle();
+    EXPECT_THAT(done.all(), ElementsAre(true));
+    EXPECT_TRUE(Files::read(target) == content);
+    ASSERT_GT(received.size(), 1);
+    EXPECT_LT(received.front(), content.size());
+}
+
+TEST_F(HttpTest, AFailedDownloadLeavesTheOldFileAndNothingElse) {
+    Files::write(target, "old");
+    for (const Fault fault : {Fault::Refuse, Fault::CutShort}) {
+        site.server->setFault(fault);
+        Http::download(address, target, done);
+        Loop::settle();
+    }
+    site.server->setFault(Fault::None);
+    const QString file = "file://" + site.folder.filePath("site/big.bin");
+    for (const QString& wrong :
+         {site.address("missing"), file, QString("http://"), QString(address).replace("http:", "https:")})
+        Http::download(wrong, target, done);
+    Clock::advance(31'000);
+    site.server.reset();
+    Http::download(address, target, done);
+    Loop::settle();
+
+    EXPECT_THAT(done.all(), AllOf(SizeIs(7), Each(false)));
+    EXPECT_EQ(Files::read(target), "old");
+    EXPECT_THAT(downloads(), ElementsAre("big.bin"));
+}
+
+TEST_F(HttpTest, GivesUpAfterThirtySecondsWithoutAByte) {
+    site.server->setFault(Fault::Stall);
+    Http::download(address, target, done);
+    Clock::advance(29'900);
+    EXPECT_THAT(done.all(), IsEmpty());
+    Clock::advance(200);
+    EXPECT_THAT(done.all(), ElementsAre(false));
+    EXPECT_THAT(downloads(), IsEmpty());
+}
+
+TEST_F(HttpTest, ATransferEndsWithItsOwnerOrTheRun) {
+    Http::download(address, target, Reports<bool>());
+    Loop::settle();
+    Http::download(address, target, done);
+    restartRun();
+    Loop::settle();
+    EXPECT_THAT(done.all(), IsEmpty());
+    EXPECT_THAT(downloads(), IsEmpty());
+}
+
+} // namespace

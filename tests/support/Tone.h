@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QByteArray>
+
+/// An MP3 of a 440 Hz tone, exactly that long, whose first `silence` milliseconds are silent.
+QByteArray toneMp3(int milliseconds, int rate = 44100, int silence = 0);
