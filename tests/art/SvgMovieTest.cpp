@@ -75,6 +75,13 @@ TEST(SvgMovie, ASymbolTakesParametersAndLendsItsFramesToTheUse) {
     EXPECT_EQ(std::get<Label>(movie.graphics[button.placements.at(1).index].marks[0]).text, "开始");
 }
 
+TEST(SvgMovie, ARootThatIsOneSymbolHasItsFrames) {
+    const Movie movie =
+        compiled("<symbol id='b' data-states='2'><circle r='1' data-show='2'/></symbol><use href='#b'/>");
+    EXPECT_EQ(movie.timelines.size(), 1);
+    EXPECT_THAT(movie.timelines.back().stops, ElementsAre(1, 2));
+}
+
 TEST(SvgMovie, KeysAreRelativeToThePlaceAndTurnAboutThePivot) {
     const Movie movie = compiled(R"svg(
         <g transform="translate(100 50) scale(2)" data-pivot="10 0" clip-path="url(#c)"

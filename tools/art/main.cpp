@@ -39,7 +39,7 @@ void updateList(const QString& path, const QStringList& made) {
 bool compileAll(const Folders& folders, const QString& listPath) {
     QStringList made;
     bool sound = true;
-    for (QDirIterator files(folders.art.path(), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+    for (QDirIterator files(folders.art.absolutePath(), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
          files.hasNext();) {
         const QString source = files.next();
         const QString output = outputOf(source, folders);

@@ -21,7 +21,7 @@ const QHash<QString, QSet<QString>>& attributesByTag() {
             "font-size "
             "font-weight letter-spacing text-anchor dominant-baseline paint-order data-name data-show "
             "data-keys "
-            "data-pivot data-hidden data-synced data-if data-params " +
+            "data-pivot data-hidden data-synced data-if data-unless data-params " +
             timelineAttributes().join(' ');
         const QString gradient = "href gradientUnits gradientTransform";
         const QHash<QString, QString> lists{

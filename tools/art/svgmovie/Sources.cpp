@@ -54,7 +54,26 @@ bool isLeftOut(const Node& node, const Parameters& parameters) {
     if (node.choice<bool>("display", {{"none", true}, {"inline", false}}))
         return true;
     const Node scope{.file = node.file, .line = node.line, .parameters = parameters};
-    return node.has("data-if") && substituted(node.value("data-if"), scope).isEmpty();
+    const auto holds = [&](const char* condition) {
+        return !substituted(node.value(condition), scope).isEmpty();
+    };
+    return (node.has("data-if") && !holds("data-if")) || holds("data-unless");
+}
+
+bool countsFrames(const Node& node) {
+    return node.has("data-frames") || node.has("data-states");
+}
+
+/// Makes the two one clip. What `outer` says itself holds.
+void lendTimeline(Node& inner, Node& outer) {
+    const bool recounted = countsFrames(outer);
+    for (const QString& name : timelineAttributes()) {
+        if (!inner.has(name))
+            continue;
+        const QString value = inner.attributes.take(name);
+        if (!outer.has(name) && !(recounted && (name == "data-frames" || name == "data-states")))
+            outer.attributes[name] = value;
+    }
 }
 
 } // namespace
@@ -64,7 +83,15 @@ Sources::Sources(const QByteArray& svg, const QString& path) : _path(QDir::clean
 }
 
 Node Sources::root() {
-    return expanded(_documents.at(_path).root, {}, {}, 0);
+    Node root = expanded(_documents.at(_path).root, {}, {}, 0);
+    // A library clip that is one shared button must answer for that button's frames.
+    const bool wrapsSymbol = root.children.size() == 1 && root.children.front().tag == "use" &&
+                             !root.children.front().has("data-name");
+    if (wrapsSymbol && !countsFrames(root)) {
+        root.children.front().attributes.remove("data-box");
+        lendTimeline(root.children.front(), root);
+    }
+    return root;
 }
 
 Node Sources::referenced(const Node& from, const QString& reference) {
@@ -126,15 +153,8 @@ void Sources::attachSymbol(Node& use, int depth) {
     Node symbol =
         expanded(source, argumentsOf(use, source), "\n  used at " + use.place() + use.usedFrom, depth + 1);
 
-    // The name given to the `use` must reach the symbol's frames, so the two become one clip.
-    const bool recounted = use.has("data-frames") || use.has("data-states");
-    for (const QString& name : timelineAttributes()) {
-        if (!symbol.has(name))
-            continue;
-        const QString value = symbol.attributes.take(name);
-        if (!use.has(name) && !(recounted && (name == "data-frames" || name == "data-states")))
-            use.attributes[name] = value;
-    }
+    // The name given to the `use` must reach the symbol's frames.
+    lendTimeline(symbol, use);
     use.children.push_back(std::move(symbol));
 }
 
