@@ -34,13 +34,6 @@ double threadTime() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-double percentile(std::vector<double> values, double share) {
-    if (values.empty())
-        throw std::runtime_error("nothing was measured");
-    std::ranges::sort(values);
-    return values[static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1];
-}
-
 double measureBlit() {
     QImage source(Bench::kScreen, QImage::Format_RGB32);
     source.fill(Qt::darkCyan);
@@ -52,7 +45,7 @@ double measureBlit() {
         painter.drawImage(0, 0, source);
         time = threadTime() - start;
     }
-    return percentile(times, 0.5);
+    return Bench::percentile(times, 0.5);
 }
 
 /// Threads and programs started later keep to the same core.
@@ -87,6 +80,13 @@ void Bench::report(const QString& name, double value, const QString& unit, doubl
     std::printf("%-36s %10.2f %-8s %8g  %s\n", qPrintable(name), value, qPrintable(unit), limit,
                 ok ? "ok" : "over");
     std::fflush(stdout);
+}
+
+double Bench::percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        throw std::runtime_error("nothing was measured");
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1];
 }
 
 double Bench::blitsFor(const std::function<void()>& work) {

@@ -23,6 +23,8 @@ bool add(const char* name, void (*benchmark)());
 /// Prints one row; the program fails when the value is over the limit.
 void report(const QString& name, double value, const QString& unit, double limit);
 
+/// The value that so large a share of the values does not exceed.
+double percentile(std::vector<double> values, double share);
 double blitsFor(const std::function<void()>& work);
 
 /// The costs of consecutive frames, in blits.

@@ -9,7 +9,7 @@
 
 VirtualScreen::VirtualScreen(QSize size) {
     const QString format = QString("%1x%2x24").arg(size.width()).arg(size.height());
-    _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", format, "-br", "-noreset", "-nolisten", "tcp"});
+    _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", format, "-wr", "-noreset", "-nolisten", "tcp"});
     while (!_server.canReadLine()) {
         if (!_server.waitForReadyRead(kPatience.count()))
             throw std::runtime_error("Xvfb did not start: " + _server.readAllStandardError().toStdString());

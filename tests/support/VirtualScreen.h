@@ -9,10 +9,11 @@
 
 struct xcb_connection_t;
 
-/// An X server of its own, without a window manager, for running programs in a real window. Its ground is
-/// black.
+/// An X server of its own, without a window manager, for running programs in a real window.
 class VirtualScreen {
 public:
+    /// The colour where no window has painted.
+    static constexpr quint32 kGround = 0xFFFFFF;
     static constexpr std::chrono::milliseconds kPatience{60'000};
 
     /// Throws when the server does not start.

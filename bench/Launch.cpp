@@ -1,0 +1,88 @@
+// The real program in a real window: its launch, and what it costs at rest.
+
+#include "Bench.h"
+
+#include "server/StandIn.h"
+#include "support/Paths.h"
+#include "support/VirtualScreen.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPoint>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+constexpr int kLaunches = 7;
+constexpr int kSettlingSeconds = 5;
+constexpr int kRestingSeconds = 15;
+
+/// A fresh installation with its stand-in.
+struct Player {
+    QTemporaryDir home;
+    StandIn server{{Paths::site}};
+    QString program = QString(Paths::bin) + "/qiko";
+    QStringList arguments{"--home", home.path(), "--server", server.baseAddress()};
+};
+
+void awaitCovered(const VirtualScreen& screen, bool covered) {
+    if (!VirtualScreen::eventually([&] { return (screen.pixel({0, 0}) != VirtualScreen::kGround) == covered; }))
+        throw std::runtime_error(covered ? "no picture came" : "the window stayed");
+}
+
+double timeToPicture(VirtualScreen& screen, const QString& program, const QStringList& arguments) {
+    QElapsedTimer timer;
+    timer.start();
+    QProcess& process = screen.start(program, arguments);
+    awaitCovered(screen, true);
+    const auto time = static_cast<double>(timer.nsecsElapsed());
+    process.terminate();
+    process.waitForFinished();
+    awaitCovered(screen, false);
+    return time;
+}
+
+/// Of all the threads of a process.
+double processorSeconds(const QProcess& process) {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(static_cast<pid_t>(process.processId()), &clock) != 0 || clock_gettime(clock, &time) != 0)
+        throw std::runtime_error("the player has gone");
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double residentMebibytes(const QProcess& process) {
+    QFile status(QString("/proc/%1/status").arg(process.processId()));
+    const QString text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+    if (!text.contains("VmRSS:"))
+        throw std::runtime_error("the player has gone");
+    return text.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+} // namespace
+
+BENCHMARK(launch) {
+    VirtualScreen screen(Bench::kScreen);
+    const Player player;
+    std::vector<double> ratios(kLaunches);
+    for (double& ratio : ratios) {
+        const double empty = timeToPicture(screen, QCoreApplication::applicationDirPath() + "/empty-window", {});
+        ratio = timeToPicture(screen, player.program, player.arguments) / empty;
+    }
+    Bench::report("launch.first-picture", Bench::percentile(ratios, 0.5), "windows", 2.5);
+}
+
+BENCHMARK(rest) {
+    VirtualScreen screen(Bench::kScreen);
+    const Player player;
+    const QProcess& process = screen.start(player.program, player.arguments);
+    awaitCovered(screen, true);
+    QThread::sleep(kSettlingSeconds);
+
+    const double before = processorSeconds(process);
+    QThread::sleep(kRestingSeconds);
+    Bench::report("rest.processor", (processorSeconds(process) - before) / kRestingSeconds * 100, "%", 0.8);
+    Bench::report("rest.memory", residentMebibytes(process), "MiB", 100);
+}
