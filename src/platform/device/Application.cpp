@@ -12,6 +12,8 @@ Application::Application(int& argc, char** argv, Output output) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // It paints without OpenGL, whose drivers are slow to load and large.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Qt's own event loop wakes up more cheaply than GLib's.
+    qputenv("QT_NO_GLIB", "1");
     QGuiApplication::setDesktopSettingsAware(false);
     _application = std::make_unique<QGuiApplication>(argc, argv);
 }

@@ -27,6 +27,10 @@ namespace {
 constexpr QSize kWindowedSize{1280, 720};
 /// After a longer stop, such as the machine's sleep, the clock goes on from where it was.
 constexpr int kMostFramesAtOnce = Clock::kFrameRate;
+/// Waking up is most of what a still screen costs, so after this many frames without input or painting the
+/// frames' logic is run a few at a time.
+constexpr int kFramesUntilRest = 2 * Clock::kFrameRate;
+constexpr int kFramesPerWakeAtRest = 3;
 
 std::optional<Key> remoteKey(int key) {
     switch (key) {
@@ -81,7 +85,7 @@ public:
         });
         _frameTimer.setSingleShot(true);
         _frameTimer.setTimerType(Qt::PreciseTimer);
-        _frameTimer.callOnTimeout(this, &Surface::runDueFrames);
+        _frameTimer.callOnTimeout(this, &Surface::wake);
     }
 
     void start() {
@@ -149,22 +153,29 @@ private:
 
     /// What input changes is painted without waiting for the next frame, once for all the input that waits.
     void deliver(const std::function<void()>& input) {
+        if (resting())
+            stepDueFrames();
         if (Device::current().exited)
             return;
+        _lastBusyFrame = _frames;
         input();
         Loop::runPosted();
         _frameTimer.start(0);
     }
 
-    void runDueFrames() {
+    bool resting() const { return _frames - _lastBusyFrame > kFramesUntilRest; }
+
+    void stepDueFrames() {
         const qint64 due = _realTime.elapsed() * Clock::kFrameRate / 1000;
-        for (_frames = std::max(_frames, due - kMostFramesAtOnce); _frames < due; ++_frames) {
-            if (Device::current().exited)
-                return;
+        _frames = std::max(_frames, due - kMostFramesAtOnce);
+        for (; _frames < due && !Device::current().exited; ++_frames)
             Clock::step();
-        }
+    }
+
+    void wake() {
+        stepDueFrames();
         paint();
-        const qint64 next = (_frames + 1) * 1000 / Clock::kFrameRate + 1;
+        const qint64 next = (_frames + (resting() ? kFramesPerWakeAtRest : 1)) * 1000 / Clock::kFrameRate + 1;
         _frameTimer.start(static_cast<int>(std::max<qint64>(0, next - _realTime.elapsed())));
     }
 
@@ -185,6 +196,7 @@ private:
         if (region.isEmpty())
             return;
 
+        _lastBusyFrame = _frames;
         _store.beginPaint(region);
         QPainter painter(_store.paintDevice());
         const QRect display(origin(), Display::root().size());
@@ -205,6 +217,7 @@ private:
     QTimer _frameTimer;
     QElapsedTimer _realTime;
     qint64 _frames = 0;
+    qint64 _lastBusyFrame = 0;
     bool _active = true;
     bool _wholeWindowDue = true;
 };
