@@ -3,6 +3,7 @@
 #include "frame/Installation.h"
 #include "frame/qiko.h"
 #include "frame/ui/BaseScene.h"
+#include "frame/ui/Toast.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Random.h"
@@ -44,13 +45,6 @@ void becomeAndroid(bool wifi) {
     device.extensions["com.velto.videoplay"] = make<RecordingExtension>();
 }
 
-QString textIn(const Element& element) {
-    QString text = element.shownText();
-    for (const auto& child : element.children())
-        text += textIn(*child);
-    return text;
-}
-
 QJsonArray takeFromJournal(Journal::Topic topic) {
     return QJsonArray::fromStringList(Journal::take(topic));
 }
@@ -75,7 +69,7 @@ Driver::Driver(Options options) : _window(options.size) {
     Installation::configure(options.config, options.server);
     if (options.android)
         becomeAndroid(options.wifi);
-    deliver(qiko::launch);
+    deliver(options.bare ? qiko::launchBare : qiko::launch);
 }
 
 Driver::~Driver() {
@@ -176,9 +170,7 @@ QString Driver::keyOwner() const {
 }
 
 QString Driver::toast() const {
-    const auto* shell = dynamic_cast<Container*>(Display::root().childAt(0));
-    const Element* alert = shell ? shell->child("Alert") : nullptr;
-    return alert ? textIn(*alert) : QString();
+    return Toast::currentText();
 }
 
 QStringList Driver::texts() const {

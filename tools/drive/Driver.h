@@ -33,6 +33,8 @@ public:
         QDate date = QDate::currentDate();
         bool android = false;
         bool wifi = true;
+        /// Without the start screen and the music, for a test that opens a scene itself.
+        bool bare = false;
     };
 
     /// Launches the player. Throws `std::runtime_error` for settings or a site that cannot be used.

@@ -57,6 +57,8 @@ QString charactersOf(const QJsonObject& course) {
 } // namespace
 
 Commands::Commands(const Site& site, const QString& state, QDate date) : _state(state), _date(date) {
+    if (!site.hasInstitution())
+        return;
     _institution = parseObject(site.readOwn("institution.json"), "institution.json");
     const QDate first = firstDay();
     _courses = parseObject(withDates(site.readOwn("courses.json"), first.addDays(1 - first.dayOfWeek())),

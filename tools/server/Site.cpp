@@ -19,6 +19,10 @@ std::optional<QString> Site::find(const QString& path) const {
     return served ? std::optional(file.filePath()) : std::nullopt;
 }
 
+bool Site::hasInstitution() const {
+    return QFileInfo::exists(_root + "/server");
+}
+
 QByteArray Site::readOwn(const QString& name) const {
     const QString path = _root + "/server/" + name;
     if (const auto bytes = readFile(path))

@@ -12,6 +12,8 @@ public:
 
     /// The file that a request's path names; none when it is missing or not to be served.
     std::optional<QString> find(const QString& path) const;
+    /// Without the folder "server" only files are served, and every login is refused.
+    bool hasInstitution() const;
     /// A file of the folder "server". Throws `std::runtime_error` when it cannot be read.
     QByteArray readOwn(const QString& name) const;
 
