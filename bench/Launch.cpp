@@ -28,7 +28,9 @@ struct Player {
 };
 
 void awaitCovered(const VirtualScreen& screen, bool covered) {
-    if (!VirtualScreen::eventually([&] { return (screen.pixel({0, 0}) != VirtualScreen::kGround) == covered; }))
+    if (!VirtualScreen::eventually([&] {
+            return (screen.pixel({0, 0}) != VirtualScreen::kGround) == covered;
+        }))
         throw std::runtime_error(covered ? "no picture came" : "the window stayed");
 }
 
@@ -48,7 +50,8 @@ double timeToPicture(VirtualScreen& screen, const QString& program, const QStrin
 double processorSeconds(const QProcess& process) {
     clockid_t clock{};
     timespec time{};
-    if (clock_getcpuclockid(static_cast<pid_t>(process.processId()), &clock) != 0 || clock_gettime(clock, &time) != 0)
+    if (clock_getcpuclockid(static_cast<pid_t>(process.processId()), &clock) != 0 ||
+        clock_gettime(clock, &time) != 0)
         throw std::runtime_error("the player has gone");
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
@@ -68,7 +71,8 @@ BENCHMARK(launch) {
     const Player player;
     std::vector<double> ratios(kLaunches);
     for (double& ratio : ratios) {
-        const double empty = timeToPicture(screen, QCoreApplication::applicationDirPath() + "/empty-window", {});
+        const double empty =
+            timeToPicture(screen, QCoreApplication::applicationDirPath() + "/empty-window", {});
         ratio = timeToPicture(screen, player.program, player.arguments) / empty;
     }
     Bench::report("launch.first-picture", Bench::percentile(ratios, 0.5), "windows", 2.5);

@@ -10,7 +10,10 @@ constexpr double kOpeningLimit = 400;
 } // namespace
 
 PlayerBench::PlayerBench()
-    : driver({.application = Paths::app, .site = Paths::site, .size = Bench::kScreen, .date = QDate(2026, 3, 18)}) {}
+    : driver({.application = Paths::app,
+              .site = Paths::site,
+              .size = Bench::kScreen,
+              .date = QDate(2026, 3, 18)}) {}
 
 void PlayerBench::run(const QString& script) {
     for (const QString& line : script.split(';')) {

@@ -13,7 +13,8 @@
 int main(int argc, char** argv) {
     QCommandLineParser options;
     options.addOptions({
-        {"config", "The settings of the installation, in place of the application folder's qiko.ini.", "FILE"},
+        {"config", "The settings of the installation, in place of the application folder's qiko.ini.",
+         "FILE"},
         {"home", "Keep all that the player writes under this folder.", "DIR"},
         {"server", "The server's base address, in place of the configured one.", "URL"},
         {"windowed", "Open a window instead of filling the screen."},

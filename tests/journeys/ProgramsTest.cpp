@@ -14,7 +14,8 @@ QString program(const QString& name) {
 
 int exitCodeOf(QProcess& process) {
     process.waitForFinished(VirtualScreen::kPatience.count());
-    const bool ended = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
+    const bool ended =
+        process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
     return ended ? process.exitCode() : -1;
 }
 
@@ -75,6 +76,8 @@ TEST_F(DriverTest, AHeldKeyRepeatsAndARestartIsAFreshRun) {
     press("left");
     EXPECT_EQ(ups, 1);
     EXPECT_FALSE(driver().exited());
+    // Whether the content is complete is the journeys' concern.
+    takeMissing();
 }
 
 } // namespace

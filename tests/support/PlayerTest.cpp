@@ -78,7 +78,8 @@ void PlayerTest::hold(const QString& key, int milliseconds) {
 }
 
 void PlayerTest::click(double x, double y) {
-    driver().click({x * options.size.width() / kDesignSize.width(), y * options.size.height() / kDesignSize.height()});
+    driver().click(
+        {x * options.size.width() / kDesignSize.width(), y * options.size.height() / kDesignSize.height()});
 }
 
 void PlayerTest::await(const std::function<bool()>& condition, const QString& what) {

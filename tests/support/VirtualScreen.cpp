@@ -7,9 +7,17 @@
 
 #include <xcb/xcb.h>
 
+namespace {
+
+xcb_window_t rootOf(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+} // namespace
+
 VirtualScreen::VirtualScreen(QSize size) {
     const QString format = QString("%1x%2x24").arg(size.width()).arg(size.height());
-    _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", format, "-wr", "-noreset", "-nolisten", "tcp"});
+    _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", format, "-noreset", "-nolisten", "tcp"});
     while (!_server.canReadLine()) {
         if (!_server.waitForReadyRead(kPatience.count()))
             throw std::runtime_error("Xvfb did not start: " + _server.readAllStandardError().toStdString());
@@ -18,6 +26,10 @@ VirtualScreen::VirtualScreen(QSize size) {
     _connection = xcb_connect(qPrintable(_display), nullptr);
     if (xcb_connection_has_error(_connection))
         throw std::runtime_error("Xvfb refused the connection");
+    xcb_change_window_attributes(_connection, rootOf(_connection), XCB_CW_BACK_PIXEL, &kGround);
+    xcb_clear_area(_connection, 0, rootOf(_connection), 0, 0, 0, 0);
+    // Its reply tells that the ground has been painted.
+    pixel({0, 0});
 }
 
 VirtualScreen::~VirtualScreen() {
@@ -52,10 +64,9 @@ QString VirtualScreen::xdotool(const QString& words) {
 }
 
 quint32 VirtualScreen::pixel(QPoint point) const {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(_connection)).data->root;
     const auto request =
-        xcb_get_image(_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<int16_t>(point.x()),
-                      static_cast<int16_t>(point.y()), 1, 1, ~0U);
+        xcb_get_image(_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, rootOf(_connection),
+                      static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()), 1, 1, ~0U);
     const std::unique_ptr<xcb_get_image_reply_t, void (*)(void*)> reply(
         xcb_get_image_reply(_connection, request, nullptr), std::free);
     if (!reply)

@@ -13,7 +13,7 @@ struct xcb_connection_t;
 class VirtualScreen {
 public:
     /// The colour where no window has painted.
-    static constexpr quint32 kGround = 0xFFFFFF;
+    static constexpr quint32 kGround = 0xFE01FD;
     static constexpr std::chrono::milliseconds kPatience{60'000};
 
     /// Throws when the server does not start.

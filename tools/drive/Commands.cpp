@@ -16,7 +16,8 @@ struct CommandError {
 /// The rest of a line after the command's name.
 class Arguments {
 public:
-    explicit Arguments(const QString& text) : text(text), _words(text.simplified().split(' ', Qt::SkipEmptyParts)) {}
+    explicit Arguments(const QString& text)
+        : text(text), _words(text.simplified().split(' ', Qt::SkipEmptyParts)) {}
 
     qsizetype count() const { return _words.size(); }
 
@@ -65,7 +66,8 @@ const std::map<QString, Command> kCommands{
     {"wait", {"MS", [](Driver& driver, Given given) { driver.wait(given.number(0)); }}},
     {"until", {"SCENE", until}},
     {"type", {"TEXT...", [](Driver& driver, Given given) { driver.type(given.text); }}},
-    {"click", {"X Y", [](Driver& driver, Given given) { driver.click(QPointF(given.number(0), given.number(1))); }}},
+    {"click",
+     {"X Y", [](Driver& driver, Given given) { driver.click(QPointF(given.number(0), given.number(1))); }}},
     {"deactivate", {"", [](Driver& driver, Given) { driver.deactivate(); }}},
     {"activate", {"", [](Driver& driver, Given) { driver.activate(); }}},
     {"shot", {"FILE...", shot}},
@@ -79,7 +81,8 @@ void run(Driver& driver, const QString& line) {
         throw CommandError{"no such command: " + name};
     const Command& command = found->second;
     const Arguments given(line.mid(name.size()).trimmed());
-    if (command.usage.endsWith("...") ? given.count() == 0 : given.count() != Arguments(command.usage).count())
+    if (command.usage.endsWith("...") ? given.count() == 0
+                                      : given.count() != Arguments(command.usage).count())
         throw CommandError{QString("expected: %1 %2").arg(name, command.usage).trimmed()};
     command.run(driver, given);
 }

@@ -41,7 +41,8 @@ void becomeAndroid(bool wifi) {
     Device& device = Device::current();
     device.manufacturer = "Android";
     const QString netStatus = wifi ? R"({"type":1})" : R"({"type":2})";
-    device.extensions["com.velto.devinfo"] = make<RecordingExtension>(QVariantMap{{"getNetStatus", netStatus}});
+    device.extensions["com.velto.devinfo"] =
+        make<RecordingExtension>(QVariantMap{{"getNetStatus", netStatus}});
     device.extensions["com.velto.videoplay"] = make<RecordingExtension>();
 }
 

@@ -19,7 +19,8 @@ QSize sizeFrom(const QString& text) {
 
 Driver::Options readCommandLine() {
     QCommandLineParser line;
-    line.setApplicationDescription("Runs the player without a window, by the commands on the standard input.");
+    line.setApplicationDescription(
+        "Runs the player without a window, by the commands on the standard input.");
     line.addOptions({
         {"home", "Keep what the player writes here instead of in a temporary folder.", "DIR"},
         {"config", "The settings of the installation.", "FILE"},
