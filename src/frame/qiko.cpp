@@ -1,5 +1,9 @@
 #include "frame/qiko.h"
 
+#include "dataserver/model/HzModel.h"
+#include "dataserver/model/LogModel.h"
+#include "dataserver/model/MediaModel.h"
+#include "dataserver/utils/ZipUtil.h"
 #include "frame/model/ShareObjectModel.h"
 #include "frame/ui/BaseScene.h"
 #include "frame/ui/PhoneRemote.h"
@@ -18,6 +22,17 @@ const Run::Reset kReset([] {
     qiko::_keyFunction = {};
     qiko::_activity = qiko::MOBILE_DEBUG = false;
 });
+
+void initDefaultKsc() {
+    if (Global::kscUnZip())
+        return;
+    const auto archive = make<ZipUtil>("data/av_ksc.zip");
+    archive->unZipProgress = {Run::owner(), [](int done, int total) {
+                                  if (done == total)
+                                      Global::setKscUnZip(true);
+                              }};
+    archive->unZip();
+}
 
 } // namespace
 
@@ -76,10 +91,13 @@ void qiko::initScale(int width, int height) {
 
 void qiko::openServices() {
     SoundPlayer::load();
+    HzModel::load();
     BaseScene::loadGlobal();
+    Global::_data->loadDefault();
 }
 
 void qiko::load() {
+    initDefaultKsc();
     BgSoundPlayer::load();
     Global::keepAwake(true);
 }
@@ -135,6 +153,7 @@ void qiko::initPhoneDebug() {
 
 void qiko::logoutUser() {
     Global::setAccount({});
+    Global::_userInfo->unload();
     for (const auto& child : std::vector(Global::_uic->children())) {
         if (auto* scene = dynamic_cast<BaseScene*>(child.get()))
             scene->endScene();
@@ -152,8 +171,12 @@ void qiko::unload() {
     dropCallbacks();
     if (_startScene)
         _startScene->endScene();
+    LogModel::getInstansce().release();
     BaseScene::unloadGlobal();
+    Global::_data->unload();
     ShareObjectModel::getInstansce().close();
+    HzModel::unload();
+    MediaModel::close();
     SoundPlayer::unload();
     BgSoundPlayer::unload();
     Device::current().exit();

@@ -44,10 +44,6 @@ StudyedHzInfo taughtIn(const CourseInfo& course, const QString& date) {
 
 } // namespace
 
-UserInfo& UserInfo::current() {
-    return perRun<UserInfo>();
-}
-
 void UserInfo::load(const QJsonObject& jsonArray) {
     if (jsonArray.isEmpty())
         return;
@@ -56,7 +52,7 @@ void UserInfo::load(const QJsonObject& jsonArray) {
     if (id != _id)
         unload();
     _id = id;
-    _bgMusicOff = Global::_so().value("bgMusicOff").toBool(_bgMusicOff);
+    _bgMusicOff = Global::_so->value("bgMusicOff").toBool(_bgMusicOff);
     _orgCode = LooseJson::text(jsonArray["issn"]);
     _eduname = LooseJson::text(jsonArray["eduname"]);
     _curtime = LooseJson::text(jsonArray["curtime"]);
@@ -66,18 +62,18 @@ void UserInfo::load(const QJsonObject& jsonArray) {
 
 void UserInfo::saveUserInfo(QJsonObject jsonArray) {
     jsonArray["localTime"] = TimeUtil::getCurTime();
-    Global::_so().set(kSavedReply, jsonArray);
+    Global::_so->set(kSavedReply, jsonArray);
     _offLine = false;
     load(jsonArray);
 }
 
 void UserInfo::loadOffline() {
     _offLine = true;
-    load(Global::_so().value(kSavedReply).toObject());
+    load(Global::_so->value(kSavedReply).toObject());
 }
 
 void UserInfo::unload() {
-    perRun<RecordModel>().release();
+    RecordModel::close();
     OrganizateModel::unload();
     CourseInfo::close();
 }

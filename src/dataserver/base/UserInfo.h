@@ -10,9 +10,6 @@ struct OrgInfo;
 /// The signed-in institution, and the characters that its class counts as taught.
 class UserInfo {
 public:
-    /// The run's one record, which is `Global::_userInfo`.
-    static UserInfo& current();
-
     /// Fills the record from a login reply; an empty one changes nothing.
     void load(const QJsonObject& jsonArray);
     /// Saves the reply of a successful login, and loads it.

@@ -1,6 +1,6 @@
 #include "dataserver/entry/CourseInfo.h"
 
-#include "dataserver/base/UserInfo.h"
+#include "frame/ui/Global.h"
 #include "dataserver/model/OrganizateModel.h"
 #include "dataserver/model/RecordModel.h"
 #include "platform/core/Run.h"
@@ -55,7 +55,7 @@ CourseInfo::CourseInfo(int id, QString name, int type, QString startTime, QStrin
     } else {
         _newLessonArray = OrganizateModel::getNewLessonAll(id);
         buildWeeks();
-        showWeekOf(UserInfo::current()._curtime);
+        showWeekOf(Global::_userInfo->_curtime);
     }
 }
 

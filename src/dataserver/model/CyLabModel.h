@@ -11,8 +11,6 @@ public:
     };
 
     static CyLabModel& getInstansce() { return instance(); }
-    /// The next use opens the file again.
-    static void close() { perRun<CyLabModel>().release(); }
 
     /// The pictures whose tag holds the word.
     QList<Picture> getCyInfo(const QString& word);

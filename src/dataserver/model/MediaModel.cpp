@@ -1,6 +1,5 @@
 #include "dataserver/model/MediaModel.h"
 
-#include "dataserver/base/UserInfo.h"
 #include "dataserver/utils/AppFile.h"
 #include "dataserver/utils/Errand.h"
 #include "dataserver/utils/LooseJson.h"
@@ -64,10 +63,10 @@ private:
 
     void onDownloaded(DLFile::Status status) {
         if (status == DLFile::SUCCESS && SqliteUtil::holds(_path, kContents)) {
-            perRun<MediaModel>().release();
+            MediaModel::close();
             if (SqliteUtil::replace(cataloguePath(), _path)) {
                 Global::setMediaVersion(_version);
-                UserInfo::current().initHzStudyedInfo(true);
+                Global::_userInfo->initHzStudyedInfo(true);
             }
         }
         Files::remove(_path);
@@ -86,11 +85,11 @@ void MediaModel::download() {
 }
 
 int MediaModel::getSzl(const QString& text) {
-    return CharacterSet(UserInfo::current()._studyedBuf).percentageOf(text);
+    return CharacterSet(Global::_userInfo->_studyedBuf).percentageOf(text);
 }
 
 int MediaModel::getSzlGrade(const QString& text) {
-    return CharacterSet(UserInfo::current()._studyedGradeBuf).percentageOf(text);
+    return CharacterSet(Global::_userInfo->_studyedGradeBuf).percentageOf(text);
 }
 
 void MediaModel::openFile() {
@@ -124,8 +123,8 @@ std::optional<MediaPyInfo> MediaModel::getMediaPyInfo(const QString& title, int 
 }
 
 void MediaModel::updateSzl() {
-    const CharacterSet taught(UserInfo::current()._studyedBuf);
-    const CharacterSet inCourse(UserInfo::current()._studyedGradeBuf);
+    const CharacterSet taught(Global::_userInfo->_studyedBuf);
+    const CharacterSet inCourse(Global::_userInfo->_studyedGradeBuf);
     const Sql::Rows rows = queryColumn("avid, szlbuf, szl, szl_grade", "av_data_info");
     begin();
     for (const Sql::Row& row : rows) {

@@ -1,6 +1,6 @@
 #include "dataserver/model/OrganizateModel.h"
 
-#include "dataserver/base/UserInfo.h"
+#include "frame/ui/Global.h"
 #include "dataserver/utils/LooseJson.h"
 #include "dataserver/utils/SqliteUtil.h"
 #include "platform/core/Run.h"
@@ -42,11 +42,15 @@ void forEachObject(const QJsonValue& array, const std::function<void(const QJson
         take(element.toObject());
 }
 
+bool isCourse(const QJsonValue& element) {
+    return LooseJson::number(element["kcdata"]["kcid"]).has_value();
+}
+
 void addCourse(const QJsonObject& course) {
     using namespace OrganizateModel;
-    const QJsonObject kcdata = course["kcdata"].toObject();
-    if (!Fields{kcdata}.hasNumber(u"kcid"))
+    if (!isCourse(course))
         return;
+    const QJsonObject kcdata = course["kcdata"].toObject();
     addCourseInfo(kcdata);
     if (Fields{kcdata}.number(u"type") >= CourseInfo::kFirstNewType)
         return forEachObject(course["kcksdata"], addNewLessonInfo);
@@ -67,7 +71,7 @@ std::shared_ptr<CourseInfo> toCourseInfo(const Sql::Row& row) {
 } // namespace
 
 bool OrganizateModel::load() {
-    db().open(Files::folders().storage + QString("/nafo_%1_v3.db").arg(UserInfo::current()._id));
+    db().open(Files::folders().storage + QString("/nafo_%1_v3.db").arg(Global::_userInfo->_id));
     db().begin();
     for (const QString table : kTables)
         db().execute("CREATE TABLE IF NOT EXISTS " + table);
@@ -79,11 +83,14 @@ void OrganizateModel::unload() {
     db().release();
 }
 
-void OrganizateModel::initCourses(const QJsonArray& kcinfo) {
+bool OrganizateModel::initCourses(const QJsonArray& kcinfo) {
+    if (std::none_of(kcinfo.begin(), kcinfo.end(), isCourse))
+        return false;
     db().begin();
     clearCourse();
     forEachObject(kcinfo, addCourse);
     db().commit();
+    return true;
 }
 
 void OrganizateModel::clearCourse() {

@@ -13,8 +13,9 @@ namespace OrganizateModel {
 bool load();
 void unload();
 
-/// Replaces the courses and lessons by those of a reply's `kcinfo`, in one transaction.
-void initCourses(const QJsonArray& kcinfo);
+/// Replaces the courses and lessons by those of a reply's `kcinfo`, in one transaction. False, with
+/// nothing changed, when it holds no course.
+bool initCourses(const QJsonArray& kcinfo);
 /// Readings are never deleted.
 void clearCourse();
 void addCourseInfo(const QJsonObject& kcdata);

@@ -1,6 +1,5 @@
 #include "dataserver/model/RecordModel.h"
 
-#include "dataserver/base/UserInfo.h"
 #include "dataserver/model/OrganizateModel.h"
 #include "dataserver/utils/AppFile.h"
 #include "frame/ui/Global.h"
@@ -20,7 +19,7 @@ QString tableOf(int courseId, const char* kind) {
 } // namespace
 
 void RecordModel::openFile() {
-    const int id = UserInfo::current()._id;
+    const int id = Global::_userInfo->_id;
     const QString folder =
         Global::isAndroid() || Global::isIos() ? Files::folders().storage : AppFile::getAppRoot();
     open(folder + (id > 0 ? QString("/user%1_v2.db").arg(id) : "/user.db"));

@@ -8,6 +8,9 @@
 template <class Model>
 class SharedModel : protected SqliteUtil {
 public:
+    /// Releases the instance without opening it first.
+    static void close() { perRun<Model>().release(); }
+
     void release() override {
         SqliteUtil::release();
         _tried = false;

@@ -1,6 +1,5 @@
 #include "dataserver/utils/PostPHP.h"
 
-#include "dataserver/base/UserInfo.h"
 #include "dataserver/utils/LooseJson.h"
 #include "frame/ui/Global.h"
 
@@ -41,7 +40,7 @@ void PostPHP::LogIn_edu(const QString& account) {
 }
 
 void PostPHP::getKcListFromServer() {
-    _variables["eid"] = QString::number(UserInfo::current()._id);
+    _variables["eid"] = QString::number(Global::_userInfo->_id);
     load("getAllKCInfo_edu_v3");
 }
 
@@ -51,7 +50,7 @@ void PostPHP::getEduSZL(int kcid) {
 }
 
 PostPHP* PostPHP::updateAppLog(const QString& uuid, const QString& log) {
-    _variables.insert({{"uuid", uuid}, {"eid", QString::number(UserInfo::current()._id)}, {"logdata", log}});
+    _variables.insert({{"uuid", uuid}, {"eid", QString::number(Global::_userInfo->_id)}, {"logdata", log}});
     load("saveEduLog_v2");
     return this;
 }

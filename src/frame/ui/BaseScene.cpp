@@ -1,8 +1,12 @@
 #include "frame/ui/BaseScene.h"
 
+#include "dataserver/model/HzModel.h"
+#include "dataserver/model/LogModel.h"
 #include "frame/qiko.h"
 #include "frame/utils/BgSoundPlayer.h"
 #include "frame/utils/FocusUtil.h"
+#include "frame/utils/SoundPlayer.h"
+#include "pinyin/utils/PyExtraDataUtil.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Tween.h"
@@ -12,6 +16,7 @@
 namespace {
 
 constexpr int kUsagePeriod = 20'000;
+constexpr int kLongestBooking = 24 * 60 * 60;
 constexpr int kFadeMilliseconds = BaseScene::ANIM_TIME * 1000;
 
 struct Shared {
@@ -62,6 +67,8 @@ BaseScene::BaseScene(Role role)
     addNew<Container>()->drawing().fillRect({0, 0, Global::WIDTH, Global::HEIGHT}, 0, 0);
     _sceneArray.emplace_back(this);
     qiko::setKeyFunction(this);
+    if (role == Role::Main)
+        LogModel::getInstansce().setInfo(LogModel::APP_C, 1);
     if (!shared->usageTimer.running())
         shared->usageTimer.repeat(kUsagePeriod, {Run::owner(), &BaseScene::saveLogAll});
 }
@@ -289,7 +296,34 @@ void BaseScene::showBtn(bool bShowHome, bool bShowNext, bool bShowBack) {
 }
 
 void BaseScene::saveLogToDatabase() {
-    _reportTime = secondsNow();
+    const qint64 now = secondsNow();
+    const qint64 seconds = now - std::exchange(_reportTime, now);
+    // A box without a clock battery jumps by years when it learns the time from the network.
+    LogModel::getInstansce().setInfo(usageKey(), seconds > 0 && seconds <= kLongestBooking ? static_cast<int>(seconds) : 0);
+}
+
+void BaseScene::openPdSoundPlayer() {
+    _blendSounds = std::make_shared<PyExtraDataUtil>();
+}
+
+Bytes BaseScene::getPdSoundData(const QString& py) const {
+    return _blendSounds ? getPdSoundDataByExtra(HzModel::getPyExtraByPy(py)) : std::nullopt;
+}
+
+Bytes BaseScene::getPdSoundDataByExtra(const std::optional<PyExtraInfo>& pyExtra) const {
+    return _blendSounds && pyExtra ? _blendSounds->getSoundData(pyExtra->getPdSound()) : std::nullopt;
+}
+
+void BaseScene::playPdSound(const QString& py, Action complete) const {
+    if (const Bytes recording = getPdSoundData(py))
+        SoundPlayer::playSoundByteArray(*recording, std::move(complete));
+}
+
+void BaseScene::playPdSoundByExtra(const std::optional<PyExtraInfo>& pyExtra, Action complete) const {
+    if (const Bytes recording = getPdSoundDataByExtra(pyExtra))
+        SoundPlayer::playSoundByteArray(*recording, std::move(complete));
+    else
+        complete();
 }
 
 void BaseScene::pauseBgSound() {

@@ -4,6 +4,10 @@
 #include "frame/ui/BaseUI.h"
 #include "frame/ui/Global.h"
 #include "platform/input/InputEvents.h"
+#include "platform/io/Files.h"
+
+class PyExtraDataUtil;
+struct PyExtraInfo;
 
 /// The base of every screen and dialog. A scene takes the keys when it is made and is started right after:
 ///
@@ -106,6 +110,16 @@ protected:
     /// The layout's clip; null until it has loaded.
     MovieClip* mainMovieClip() const { return _layout; }
 
+    /// The recordings that blend a syllable from its parts can be had between these two calls.
+    void openPdSoundPlayer();
+    void closePdSoundPlayer() { _blendSounds = nullptr; }
+    Bytes getPdSoundData(const QString& py) const;
+    Bytes getPdSoundDataByExtra(const std::optional<PyExtraInfo>& pyExtra) const;
+    /// Without a recording nothing happens.
+    void playPdSound(const QString& py, Action complete = {}) const;
+    /// Without a recording `complete` is called at once.
+    void playPdSoundByExtra(const std::optional<PyExtraInfo>& pyExtra, Action complete = {}) const;
+
     static void pauseBgSound();
     static void resumeBgSound();
 
@@ -124,4 +138,5 @@ private:
     Ref<MovieClip> _layout;
     Callback<void(MovieClip*)> _layoutComplete;
     int _layoutRequest = 0;
+    std::shared_ptr<PyExtraDataUtil> _blendSounds;
 };

@@ -1,5 +1,6 @@
 #include "frame/ui/Global.h"
 
+#include "dataserver/model/HzModel.h"
 #include "frame/Installation.h"
 #include "frame/com/velto/devinfo/devinfo.h"
 #include "frame/ui/Toast.h"
@@ -17,6 +18,7 @@ constexpr int kShippedMediaVersion = 3;
 
 const Run::Reset kReset([] {
     Global::_uic = nullptr;
+    Global::_hzStringAll.clear();
     Global::_scaleX = Global::_scaleY = 1;
     Global::_visibleWidth = Global::WIDTH;
     Global::_visibleHeight = Global::HEIGHT;
@@ -60,6 +62,10 @@ struct OwnDeviceId {
 
 QString Global::STR_NET_URL() {
     return Installation::current().baseAddress;
+}
+
+QString Global::LANBO_DATA_URL() {
+    return Installation::current().secondMediaFolder();
 }
 
 void Global::setAccount(const QString& account) {
@@ -109,6 +115,14 @@ QList<int> Global::getUserLujingMode() {
 
 void Global::setUserLujingMode(const QList<int>& userMode) {
     _so->set("_userLujingMode", toJson(userMode));
+}
+
+bool Global::supportBanduHz(const QString& hz) {
+    if (hz.isEmpty())
+        return false;
+    if (_hzStringAll.isNull())
+        _hzStringAll = HzModel::getHzStringAll();
+    return _hzStringAll.contains(hz);
 }
 
 bool Global::isAndroid() {

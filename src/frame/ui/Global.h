@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataserver/base/UserInfo.h"
+#include "dataserver/utils/DataUtil.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Run.h"
 #include "platform/io/Store.h"
@@ -37,6 +39,11 @@ public:
 
     // The state of the run.
     static constexpr PerRun<SettingsStore> _so{};
+    static constexpr PerRun<UserInfo> _userInfo{};
+    /// The dictionary.
+    static constexpr PerRun<DataUtil> _data{};
+    /// Every character that the lexicon holds; null until it is first needed.
+    static inline QString _hzStringAll;
     /// The one container of all scenes.
     static Ref<Container> _uic;
     static inline double _scaleX = 1, _scaleY = 1;
@@ -57,6 +64,8 @@ public:
     static QString VQ_VIDEO2_MP4_URL() { return STR_DATA_ROOT_URL() + "/video/vq2.mp4"; }
     static QString VQ_VIDEO3_MP4_URL() { return STR_DATA_ROOT_URL() + "/video/vq3.mp4"; }
     static QString MEDIA_DOWNLOAD_ROOT() { return STR_NEW_ROOT_URL() + "edu_data/"; }
+    /// The second media server's folder.
+    static QString LANBO_DATA_URL();
 
     // Settings.
     static bool kscUnZip() { return _so->value("_kscUnZip").toBool(); }
@@ -91,6 +100,9 @@ public:
     static bool isLujingVisible(int index) { return _isLujingMode && _lujingMode.contains(index + 1); }
     static QList<int> getUserLujingMode();
     static void setUserLujingMode(const QList<int>& userMode);
+
+    /// Whether the lexicon holds the character, so that it can be studied from a subtitle line.
+    static bool supportBanduHz(const QString& hz);
 
     // The device.
     static bool isAndroid();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dataserver/utils/DLFile.h"
+#include "dataserver/utils/ZipUtil.h"
+
+/// Downloads every data package that is newer than the installed data and unpacks it into the app root
+/// folder, showing its progress in the busy dialog. It need not be held meanwhile.
+class MediaUpdateUtil : public Errand {
+public:
+    void load();
+
+    /// Called once: true when packages were installed, false when there were none or the update failed.
+    Callback<void(bool)> completeListener;
+
+    /// The busy dialog's titles for package `k` of `n`.
+    static QString downloadTitle(qint64 loaded, qint64 total, int k, int n);
+    static QString unpackTitle(int done, int total, int k, int n);
+
+private:
+    struct Package {
+        QString address;
+        QString path;
+    };
+
+    int count() const { return static_cast<int>(_packages.size()); }
+    void onList(const Bytes& reply);
+    void download();
+    void onDownloaded(DLFile::Status status);
+    void unpack();
+    void onUnpacking(int done, int total);
+    void fail();
+    void finish(bool installed);
+
+    QList<Package> _packages;
+    int _index = 0;
+    int _highestVersion = 0;
+    Ref<DLFile> _download;
+    Ref<ZipUtil> _zip;
+};
