@@ -1,8 +1,8 @@
 #include "dataserver/entry/CourseInfo.h"
 
-#include "frame/ui/Global.h"
 #include "dataserver/model/OrganizateModel.h"
 #include "dataserver/model/RecordModel.h"
+#include "frame/ui/Global.h"
 #include "platform/core/Run.h"
 
 namespace {

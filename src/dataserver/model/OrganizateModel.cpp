@@ -1,8 +1,8 @@
 #include "dataserver/model/OrganizateModel.h"
 
-#include "frame/ui/Global.h"
 #include "dataserver/utils/LooseJson.h"
 #include "dataserver/utils/SqliteUtil.h"
+#include "frame/ui/Global.h"
 #include "platform/core/Run.h"
 
 #include <set>

@@ -19,8 +19,10 @@ void retitle(const QString& title) {
 } // namespace
 
 QString MediaUpdateUtil::downloadTitle(qint64 loaded, qint64 total, int k, int n) {
-    const QString size = total < kMegabyte ? QString() : QString("%1/%2MB ").arg(loaded / kMegabyte).arg(total / kMegabyte);
-    return "正在更新数据 ( " + size + QString("  %1%  %2/%3 )").arg(total > 0 ? loaded * 100 / total : 0).arg(k).arg(n);
+    const QString size =
+        total < kMegabyte ? QString() : QString("%1/%2MB ").arg(loaded / kMegabyte).arg(total / kMegabyte);
+    return "正在更新数据 ( " + size +
+           QString("  %1%  %2/%3 )").arg(total > 0 ? loaded * 100 / total : 0).arg(k).arg(n);
 }
 
 QString MediaUpdateUtil::unpackTitle(int done, int total, int k, int n) {
@@ -51,7 +53,9 @@ void MediaUpdateUtil::onList(const Bytes& reply) {
 void MediaUpdateUtil::download() {
     WaitingDlg::show(nullptr, QString("正在更新数据 ( 0%  %1/%2 )").arg(_index + 1).arg(count()));
     _download = make<DLFile>(DLFile::StatusCallback{this, &MediaUpdateUtil::onDownloaded});
-    _download->_progressFun = {this, [this](qint64 loaded, qint64 total) { retitle(downloadTitle(loaded, total, _index + 1, count())); }};
+    _download->_progressFun = {this, [this](qint64 loaded, qint64 total) {
+                                   retitle(downloadTitle(loaded, total, _index + 1, count()));
+                               }};
     _download->load(_packages[_index].address, _packages[_index].path);
 }
 

@@ -299,7 +299,8 @@ void BaseScene::saveLogToDatabase() {
     const qint64 now = secondsNow();
     const qint64 seconds = now - std::exchange(_reportTime, now);
     // A box without a clock battery jumps by years when it learns the time from the network.
-    LogModel::getInstansce().setInfo(usageKey(), seconds > 0 && seconds <= kLongestBooking ? static_cast<int>(seconds) : 0);
+    LogModel::getInstansce().setInfo(
+        usageKey(), seconds > 0 && seconds <= kLongestBooking ? static_cast<int>(seconds) : 0);
 }
 
 void BaseScene::openPdSoundPlayer() {

@@ -13,7 +13,8 @@ void PyExtraDataUtil::stop() {
     perRun<std::optional<PyExtraDataUtil>>().reset();
 }
 
-PyExtraDataUtil::PyExtraDataUtil() : _zip(make<ZipUtil>(LxDataUpdateUtil::getDataFile(LxDataUpdateUtil::LX_PY_EXTRA))) {}
+PyExtraDataUtil::PyExtraDataUtil()
+    : _zip(make<ZipUtil>(LxDataUpdateUtil::getDataFile(LxDataUpdateUtil::LX_PY_EXTRA))) {}
 
 Bytes PyExtraDataUtil::getImageData(const QString& name) const {
     return name.isEmpty() ? std::nullopt : _zip->getZipFile("pyimage/" + name + ".jpg");
