@@ -46,7 +46,8 @@ QProcess& VirtualScreen::start(const QString& program, const QStringList& argume
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", _display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("SDL_AUDIODRIVER", "dummy");
+    environment.insert("SDL_AUDIODRIVER", "disk");
+    environment.insert("SDL_DISKAUDIOFILE", "/dev/null");
     environment.remove("DBUS_SESSION_BUS_ADDRESS");
     QProcess& process = *_programs.emplace_back(std::make_unique<QProcess>());
     process.setProcessEnvironment(environment);

@@ -20,7 +20,8 @@ public:
     explicit VirtualScreen(QSize size);
     ~VirtualScreen();
 
-    /// Starts a program on this screen, with SDL's dummy sound device. It is killed with the screen.
+    /// Starts a program on this screen, with a sound device that discards what it plays. It is killed with
+    /// the screen.
     QProcess& start(const QString& program, const QStringList& arguments = {});
     /// Runs xdotool with these words, such as "key Return", and gives its output.
     QString xdotool(const QString& words);
