@@ -18,6 +18,9 @@
 namespace Bench {
 
 constexpr QSize kScreen{1920, 1080};
+/// In blits: for a frame while something moves, and for the longest while a screen opens.
+constexpr double kMovingLimit = 24;
+constexpr double kOpeningLimit = 400;
 
 bool add(const char* name, void (*benchmark)());
 /// Prints one row; the program fails when the value is over the limit.

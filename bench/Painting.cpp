@@ -79,5 +79,6 @@ BENCHMARK(paintingText) {
         field->setWordWrap(true);
         window.paint();
     });
-    Bench::report("painting.300-new-characters", cost, "blits", 200);
+    // A page of text is painted in the frame that opens its screen.
+    Bench::report("painting.300-new-characters", cost, "blits", Bench::kOpeningLimit);
 }

@@ -2,13 +2,6 @@
 
 #include "support/Paths.h"
 
-namespace {
-
-constexpr double kMovingLimit = 24;
-constexpr double kOpeningLimit = 400;
-
-} // namespace
-
 PlayerBench::PlayerBench()
     : driver({.application = Paths::app,
               .site = Paths::site,
@@ -36,9 +29,9 @@ Bench::Frames PlayerBench::frames(const QString& script) {
 }
 
 void PlayerBench::moving(const QString& name, const QString& script) {
-    Bench::report(name + ".p99", frames(script).p99(), "blits", kMovingLimit);
+    Bench::report(name + ".p99", frames(script).p99(), "blits", Bench::kMovingLimit);
 }
 
 void PlayerBench::opening(const QString& name, const QString& script) {
-    Bench::report(name + ".longest", frames(script).longest(), "blits", kOpeningLimit);
+    Bench::report(name + ".longest", frames(script).longest(), "blits", Bench::kOpeningLimit);
 }
