@@ -85,7 +85,7 @@ void CyCard::setCardImage() {
             return;
         }
     }
-    if (const Bytes bytes = PyExtraDataUtil::getInstance().getImageData(name))
+    if (const Bytes bytes = PyExtraDataUtil::getInstansce().getImageData(name))
         _picture->loadByteArray(*bytes);
     else
         _picture->load(kFallbackPicture);
@@ -115,7 +115,8 @@ void CyCard::showOtherSide() {
 }
 
 void CyCard::open() {
-    Tween::to(_face, kHalfTurnSeconds, {.scaleX = 1}, {this, [this] { _isFliping = false; }}, Ease::Overshoot);
+    Tween::to(_face, kHalfTurnSeconds, {.scaleX = 1}, {this, [this] { _isFliping = false; }},
+              Ease::Overshoot);
 }
 
 void CyCard::playCySound() {
@@ -124,7 +125,7 @@ void CyCard::playCySound() {
     QByteArrayList sounds;
     if (const QString name = _word->cyExtraSound(); !name.isEmpty()) {
         if (!_recording)
-            _recording = PyExtraDataUtil::getInstance().getSoundData(name);
+            _recording = PyExtraDataUtil::getInstansce().getSoundData(name);
         sounds.append(_recording.value_or(QByteArray()));
     } else {
         for (const QString& syllable : _syllables)

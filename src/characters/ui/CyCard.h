@@ -6,7 +6,8 @@
 
 class ImageSprite;
 
-/// A card with a word and its pinyin on the front and the word's picture on the back. Its origin is its centre.
+/// A card with a word and its pinyin on the front and the word's picture on the back. Its origin is its
+/// centre.
 class CyCard : public BaseUI {
 public:
     CyCard(int w, int h);

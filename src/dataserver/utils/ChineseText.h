@@ -2,9 +2,13 @@
 
 #include <QString>
 
-/// The characters of a text that lie in the range U+4E00 to U+9FA5.
+inline bool isChinese(QChar unit) {
+    return unit.unicode() >= 0x4E00 && unit.unicode() <= 0x9FA5;
+}
+
+/// The Chinese characters of a text.
 inline QString chineseOnly(QString text) {
-    return text.removeIf([](QChar unit) { return unit.unicode() < 0x4E00 || unit.unicode() > 0x9FA5; });
+    return text.removeIf([](QChar unit) { return !isChinese(unit); });
 }
 
 inline QString withoutWhitespace(QString text) {

@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int kCornerButtonTop = 10;
 constexpr int kUsagePeriod = 20'000;
 constexpr int kLongestBooking = 24 * 60 * 60;
 constexpr int kFadeMilliseconds = BaseScene::ANIM_TIME * 1000;
@@ -293,6 +294,13 @@ void BaseScene::showBtn(bool bShowHome, bool bShowNext, bool bShowBack) {
         if (button)
             addUI(button, Global::WIDTH - button->width());
     }
+}
+
+Ref<MovieClip> BaseScene::addCornerButton(const QString& className, Align side) {
+    auto button = makeButton(className, {});
+    if (button)
+        addUI(button, side == Align::Left ? 0 : Global::WIDTH - button->width(), kCornerButtonTop);
+    return button;
 }
 
 void BaseScene::saveLogToDatabase() {

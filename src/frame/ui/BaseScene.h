@@ -120,6 +120,9 @@ protected:
     /// Without a recording `complete` is called at once.
     void playPdSoundByExtra(const std::optional<PyExtraInfo>& pyExtra, Action complete = {}) const;
 
+    /// Adds a library clip at the top of the screen, against its left or right edge; null when there is none.
+    Ref<MovieClip> addCornerButton(const QString& className, Align side);
+
     static void pauseBgSound();
     static void resumeBgSound();
 

@@ -1,6 +1,7 @@
 #include "frame/ui/BaseSprite.h"
 
 #include "frame/ui/AppStyle.h"
+#include "media/ui/QvTextField.h"
 
 namespace {
 
@@ -36,6 +37,18 @@ Ref<TextField> BaseSprite::createTextHz(const QString& hz, double size, Rgb hzCo
                                         bool wordWrap, Align algin) {
     auto field = makeField(AppStyle::getHzFormat(size, algin, hzColor, letterSpa), hz);
     field->setSize(size, size);
+    field->setWordWrap(wordWrap);
+    return field;
+}
+
+Ref<QvTextField> BaseSprite::createQvTextField(const QString& hz, double size, Rgb color, double leading,
+                                               bool wordWrap, Align algin) {
+    auto field = make<QvTextField>();
+    field->setPointerEnabled(false);
+    field->setDefaultTextFormat({.size = size, .color = color, .align = algin, .leading = leading});
+    field->setText(hz);
+    field->setWidth(size);
+    field->setHeight(field->textHeight());
     field->setWordWrap(wordWrap);
     return field;
 }

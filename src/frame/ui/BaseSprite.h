@@ -3,6 +3,8 @@
 #include "platform/display/Container.h"
 #include "platform/text/TextField.h"
 
+class QvTextField;
+
 /// The base of the player's views, with the factories of its text fields. The fields ignore the pointer, and
 /// their text shows whole even where their box is smaller.
 class BaseSprite : public Container {
@@ -18,4 +20,8 @@ public:
     /// In a square of the text size.
     static Ref<TextField> createTextHz(const QString& hz, double size, Rgb hzColor = 0, double letterSpa = 0,
                                        bool wordWrap = false, Align algin = Align::Center);
+    /// A marked text in the device font, as wide as the text size and as high as the text.
+    static Ref<QvTextField> createQvTextField(const QString& hz, double size, Rgb color = 0,
+                                              double leading = 10, bool wordWrap = false,
+                                              Align algin = Align::Center);
 };

@@ -1,6 +1,7 @@
 #include "frame/ui/BaseUI.h"
 
 #include "frame/utils/FocusUtil.h"
+#include "media/ui/QvTextField.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Tween.h"
 
@@ -8,6 +9,21 @@ namespace {
 
 constexpr int kNormalFrame = 1;
 constexpr int kFocusedFrame = 2;
+
+void copyBox(const TextField& from, TextField& to) {
+    to.setFormat(from.format());
+    to.setSize(from.width(), from.height());
+    to.setWordWrap(from.wordWrap());
+    to.setOverflow(from.overflow());
+    to.setCenteredVertically(from.centeredVertically());
+}
+
+void takePlace(Element& old, Element& successor) {
+    successor.setPosition(old.position());
+    if (Container* parent = old.parent())
+        parent->addChild(&successor);
+    old.removeFromParent();
+}
 
 } // namespace
 
@@ -95,18 +111,22 @@ void BaseUI::moveMovieClip(Element* mc, double fromX, double toX, double fromY, 
     Tween::to(mc, duration, {.x = toX, .y = toY}, std::move(complete));
 }
 
+Ref<QvTextField> BaseUI::convertQvTextFiled(TextField* tf) {
+    if (!tf)
+        return nullptr;
+    auto field = make<QvTextField>();
+    copyBox(*tf, field->getMainTF());
+    field->setText(tf->text());
+    takePlace(*tf, *field);
+    return field;
+}
+
 Ref<TextField> BaseUI::convertTextFiled(TextField* tf) {
     if (!tf)
         return nullptr;
     auto field = make<TextField>(tf->format(), tf->text());
     field->setName(tf->name());
-    field->setPosition(tf->position());
-    field->setSize(tf->width(), tf->height());
-    field->setWordWrap(tf->wordWrap());
-    field->setOverflow(tf->overflow());
-    field->setCenteredVertically(tf->centeredVertically());
-    if (Container* parent = tf->parent())
-        parent->addChild(field);
-    tf->removeFromParent();
+    copyBox(*tf, *field);
+    takePlace(*tf, *field);
     return field;
 }

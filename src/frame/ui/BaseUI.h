@@ -33,6 +33,8 @@ public:
     static void moveMovieClip(Element* mc, double fromX, double toX, double fromY, double toY,
                               double duration = 0.5, Action complete = {});
 
+    /// Replaces a layout's text field by a marked one, in front of its siblings.
+    static Ref<QvTextField> convertQvTextFiled(TextField* tf);
     /// Replaces a layout's text field by a plain one of the same name, in front of its siblings.
     static Ref<TextField> convertTextFiled(TextField* tf);
 

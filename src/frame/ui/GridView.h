@@ -8,7 +8,8 @@ class GridView : public PagedGrid {
 public:
     /// `datas` is any list of what the factory's cells take.
     template <class List>
-    GridView(int w, int h, const List& datas, const IGrid& grid = GridImp<HzGrid>(), const GridConfig& config = {})
+    GridView(int w, int h, const List& datas, const IGrid& grid = GridImp<HzGrid>(),
+             const GridConfig& config = {})
         : PagedGrid(w, h, static_cast<int>(std::size(datas)), Layout().with(config, INT_MIN)),
           _dataArray(std::begin(datas), std::end(datas)) {
         build(grid);

@@ -5,7 +5,8 @@
 
 #include <any>
 
-/// The base of all grid cells, and itself the cell of one character, with a dot while that is not yet studied.
+/// The base of all grid cells, and itself the cell of one character, with a dot while that is not yet
+/// studied.
 class HzGrid : public CharView {
 public:
     HzGrid(int w, int h, int row, int col);

@@ -2,7 +2,8 @@
 
 #include "frame/ui/HzGrid.h"
 
-/// The cell of a `LessonInfo` of an old-kind course: its number in the list and its name. It glows in the focus.
+/// The cell of a `LessonInfo` of an old-kind course: its number in the list and its name. It glows in the
+/// focus.
 class LessonGrid : public DataGrid {
 public:
     static constexpr Rgb GLOW_COLOR = 0xE99100;

@@ -3,9 +3,12 @@
 #include "frame/utils/SoundPlayer.h"
 
 PagedGrid::Layout PagedGrid::Layout::with(const GridConfig& config, int least) const {
-    const auto pick = [least](std::optional<int> given, int usual) { return given >= least ? *given : usual; };
-    return {std::max(pick(config.col, col), 1), std::max(pick(config.row, row), 1), pick(config.vSpace, vSpace),
-            pick(config.hSpace, hSpace),        pick(config.hPading, hPading),      pick(config.vPading, vPading)};
+    const auto pick = [least](std::optional<int> given, int usual) {
+        return given >= least ? *given : usual;
+    };
+    return {std::max(pick(config.col, col), 1), std::max(pick(config.row, row), 1),
+            pick(config.vSpace, vSpace),        pick(config.hSpace, hSpace),
+            pick(config.hPading, hPading),      pick(config.vPading, vPading)};
 }
 
 PagedGrid::PagedGrid(int w, int h, int count, const Layout& layout)

@@ -10,8 +10,8 @@ struct GridConfig {
 };
 
 /// What `GridView` and `HzGridView` share: one page of cells that is refilled as the arrows walk through the
-/// list. It never takes the focus or the keys by itself; its screen sets `_bFocus` and `_curIndex`, calls `update`
-/// and passes keys on. It reports its edges and OK by `HzGridViewEvent`s.
+/// list. It never takes the focus or the keys by itself; its screen sets `_bFocus` and `_curIndex`, calls
+/// `update` and passes keys on. It reports its edges and OK by `HzGridViewEvent`s.
 class PagedGrid : public GridSprite {
 public:
     /// Shows the page of `_curIndex`.

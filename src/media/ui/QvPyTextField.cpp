@@ -10,7 +10,7 @@ constexpr double kLabelSize = 42;
 } // namespace
 
 void QvPyTextField::drawText() {
-    const bool hasChinese = std::ranges::any_of(_curText, ChineseText::isCharacter);
+    const bool hasChinese = std::ranges::any_of(_curText, isChinese);
     getMainTF().setY(hasChinese || _curText.isEmpty() ? kLabelSize + 4 : kLabelSize / 2);
     QvTextField::drawText();
 
@@ -18,7 +18,7 @@ void QvPyTextField::drawText() {
     _curPys.clear();
     size_t count = 0;
     for (const auto& [hz, box] : _textRects) {
-        if (!ChineseText::isCharacter(hz))
+        if (!isChinese(hz))
             continue;
         const QString syllable = readings.value(static_cast<qsizetype>(count)).py;
         _curPys += syllable + ' ';

@@ -53,12 +53,13 @@ void QvTextField::drawText() {
     QvTextField::clearMarks();
     for (int i = 0; i < text().size(); ++i) {
         const auto box = _mainTF->characterBox(i);
-        _textRects.push_back({text()[i], box ? std::optional(box->translated(0, _mainTF->y())) : std::nullopt});
+        _textRects.push_back(
+            {text()[i], box ? std::optional(box->translated(0, _mainTF->y())) : std::nullopt});
         if (!box)
             continue;
         if (isStudyCharacter(i))
             underline(*_textRects.back().rect, 0.2, 1, 0x222222);
-        if (UserInfo::current().hzIsStudyed(text()[i]))
+        if (Global::_userInfo->hzIsStudyed(text()[i]))
             underline(*_textRects.back().rect, 0.8, 3, 0xFF2222);
     }
 }

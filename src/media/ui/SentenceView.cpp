@@ -15,7 +15,7 @@ SentenceView::SentenceView(int w, int h, bool bBg) : GridSprite(w, h, h / 5, bBg
 QStringList SentenceView::readingsOf(const QString& text) const {
     QStringList readings = _pyArray.mid(0, text.size());
     for (const QChar character : text.mid(readings.size()))
-        readings.append(Global::_data ? Global::_data->getPinyinByHz(character) : QString());
+        readings.append(Global::_data->getPinyinByHz(character));
     return readings;
 }
 
