@@ -76,6 +76,16 @@ public:
         _faultChanged.notify_all();
     }
 
+    void setNonsense(const QByteArray& body) {
+        const std::lock_guard lock(_guard);
+        _nonsense = body;
+    }
+
+    std::string nonsense() {
+        const std::lock_guard lock(_guard);
+        return _nonsense.toStdString();
+    }
+
     QStringList takeRequests() {
         const std::lock_guard lock(_guard);
         return std::exchange(_requests, {});
@@ -142,7 +152,7 @@ private:
         if (fault == Fault::Refuse)
             response.status = kUnavailable;
         else if (fault == Fault::Nonsense)
-            response.set_content("<html><body>{Please sign in to this network.}</body></html>", "text/html");
+            response.set_content(nonsense(), "text/html");
         else if (const auto reply = produce())
             send(response, *reply, fault == Fault::CutShort ? reply->body.size() / 2 : reply->body.size());
         else
@@ -160,6 +170,7 @@ private:
     std::condition_variable _faultChanged;
     Fault _fault = Fault::None;
     QString _only;
+    QByteArray _nonsense = "<html><body>Please sign in to this network.</body></html>";
     QStringList _requests;
 };
 
@@ -173,6 +184,10 @@ QString StandIn::baseAddress() const {
 
 void StandIn::setFault(Fault fault, const QString& only) {
     _server->setFault(fault, only);
+}
+
+void StandIn::setNonsense(const QByteArray& body) {
+    _server->setNonsense(body);
 }
 
 QStringList StandIn::takeRequests() {

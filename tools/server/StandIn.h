@@ -37,6 +37,8 @@ public:
     QString baseAddress() const;
     /// Applies to the requests whose path, or command, holds `only`.
     void setFault(Fault fault, const QString& only = {});
+    /// Chooses what `Fault::Nonsense` sends.
+    void setNonsense(const QByteArray& body);
     /// The latest paths and commands asked for since the last call.
     QStringList takeRequests();
 

@@ -1,0 +1,223 @@
+#include "dataserver/DataTest.h"
+
+#include "dataserver/entry/CourseInfo.h"
+#include "dataserver/model/LogModel.h"
+#include "dataserver/model/LujingModel.h"
+#include "dataserver/model/RecordModel.h"
+#include "dataserver/utils/LxDataUpdateUtil.h"
+#include "dataserver/utils/MediaUpdateUtil.h"
+#include "frame/ui/Global.h"
+#include "platform/io/Zip.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QThread>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using Fault = StandIn::Fault;
+
+namespace {
+
+constexpr auto kPackageList = "app/qiko/upload/edu/media/update_demo.json";
+
+class DataUpdateTest : public DataTest {
+protected:
+    bool updatePackages() {
+        Reports<bool> done;
+        const auto update = make<MediaUpdateUtil>();
+        update->completeListener = done;
+        update->load();
+        settle();
+        EXPECT_EQ(done.all().size(), 1);
+        EXPECT_THAT(scenes(), IsEmpty());
+        return done.all().at(0);
+    }
+
+    void offerFile(int id, int version, const QByteArray& bytes) {
+        site.put("file", bytes);
+        site.put("app/qiko/upload/edu/lxdata/lx_ini.json",
+                 QString(R"([7, {"id": "%1", "version": %2, "path": "{base}/file"}])").arg(id).arg(version).toUtf8());
+        make<LxDataUpdateUtil>(id)->update();
+        settle();
+    }
+
+    static QByteArray segmentTimes(const QString& times) {
+        return database("CREATE TABLE hzlujing (hz, ljbuf); INSERT INTO hzlujing VALUES ('大', '" + times + "')");
+    }
+
+    /// One object for each upload that the stand-in has kept.
+    QList<QJsonDocument> uploads() {
+        QList<QJsonDocument> kept;
+        for (const QByteArray& line : Files::read(site.folder.filePath("state/logs.jsonl")).value_or("").split('\n')) {
+            if (!line.isEmpty())
+                kept.append(QJsonDocument::fromJson(line));
+        }
+        return kept;
+    }
+
+    void restartOn(int day) {
+        options.date = QDate(2026, 3, day);
+        restart();
+    }
+};
+
+TEST_F(DataUpdateTest, UnpackingReportsLaterAndStaysInsideItsFolder) {
+    std::vector<std::pair<int, int>> reports;
+    const auto unpack = [&](const QByteArray& archive) {
+        reports.clear();
+        Files::write(home.filePath("a.zip"), archive);
+        const auto zip = make<ZipUtil>(home.filePath("a.zip"));
+        zip->unZip();
+        zip->unZipProgress = {Run::owner(), [&](int done, int total) { reports.emplace_back(done, total); }};
+        settle();
+    };
+    unpack(Zip::pack({{"a/", ""}, {"a/b", "text"}, {"../out", "x"}, {home.filePath("out"), "x"}, {"c/", ""}}));
+    EXPECT_THAT(reports, ElementsAre(Pair(2, 5), Pair(5, 5)));
+    EXPECT_EQ(Files::read(inRoot("a/b")), "text");
+    EXPECT_TRUE(Files::exists(inRoot("c")));
+    EXPECT_FALSE(Files::exists(inRoot("../out")) || Files::exists(home.filePath("out")));
+
+    unpack("PK\5\6" + QByteArray(18, 0));
+    EXPECT_THAT(reports, ElementsAre(Pair(0, 0)));
+}
+
+TEST_F(DataUpdateTest, InstallsTheNewerPackagesInListOrder) {
+    Global::setDataVersion(3);
+    site.put("5.zip", Zip::pack({{"shared", "5"}, {"data/five", ""}}));
+    site.put("4.zip", Zip::pack({{"shared", "4"}}));
+    site.put(kPackageList, R"([{"data": "{base}/2.zip", "version": 2}, {"data": "{base}/5.zip", "version": "5"}, {"data": "{base}/4.zip", "version": 4}])");
+    EXPECT_TRUE(updatePackages());
+    EXPECT_EQ(Global::getDataVersion(), 5);
+    EXPECT_EQ(Files::read(inRoot("shared")), "4");
+    EXPECT_TRUE(Files::exists(inRoot("data/five")));
+    EXPECT_FALSE(Files::exists(inRoot("4.zip")));
+
+    for (const char* list : {R"([{"data": "{base}/5.zip", "version": 5}])", R"([{"version": 9}])", "{}", "[1]", "<html>"}) {
+        site.put(kPackageList, list);
+        EXPECT_FALSE(updatePackages()) << list;
+        EXPECT_EQ(toast(), "");
+    }
+}
+
+TEST_F(DataUpdateTest, APackageThatFailsLeavesTheVersionAndTheOldFile) {
+    QByteArray altered = Zip::pack({{"kept", "new"}});
+    site.put("altered.zip", altered.replace("new", "mew"));
+    site.put("page.zip", "<html>");
+    site.put("blocked.zip", Zip::pack({{"kept/below", ""}}));
+    site.put("short.zip", Zip::pack({{"kept", "new"}}));
+    site.server->setFault(Fault::CutShort, "short.zip");
+    Files::write(inRoot("kept"), "old");
+
+    for (const QByteArray name : {"altered.zip", "page.zip", "blocked.zip", "short.zip", "missing.zip", ".."}) {
+        site.put(kPackageList, R"([{"version": 1, "data": "{base}/)" + name + "\"}]");
+        EXPECT_FALSE(updatePackages()) << name.data();
+        EXPECT_EQ(toast(), "数据更新失败");
+        wait(5000);
+    }
+    EXPECT_EQ(Global::getDataVersion(), 0);
+    EXPECT_EQ(Files::read(inRoot("kept")), "old");
+}
+
+TEST_F(DataUpdateTest, ShowsProgressAndGoesOnUnseenAfterBack) {
+    EXPECT_EQ(MediaUpdateUtil::downloadTitle(250'000, 500'000, 1, 2), "正在更新数据 (   50%  1/2 )");
+    EXPECT_EQ(MediaUpdateUtil::downloadTitle(1'200'000, 3'500'000, 2, 2), "正在更新数据 ( 1/3MB   34%  2/2 )");
+    EXPECT_EQ(MediaUpdateUtil::unpackTitle(1, 3, 1, 2), "正在解压数据 ( 0% 1/2 )");
+    EXPECT_EQ(MediaUpdateUtil::unpackTitle(2, 3, 1, 2), "正在解压数据 ( 66% 1/2 )");
+
+    site.put("a.zip", Zip::pack({{"a", ""}, {"b", ""}}));
+    site.put(kPackageList, R"([{"data": "{base}/a.zip", "version": 1}])");
+    site.server->setFault(Fault::Stall, "a.zip");
+    make<MediaUpdateUtil>()->load();
+    settle();
+    EXPECT_TRUE(shows("正在更新数据 ( 0%  1/1 )"));
+    press("back");
+    EXPECT_THAT(scenes(), IsEmpty());
+    site.server->setFault(Fault::None);
+    EXPECT_TRUE(driver().until([] {
+        QThread::msleep(10);
+        return Global::getDataVersion() == 1;
+    }));
+}
+
+TEST_F(DataUpdateTest, AnOptionalFileIsReplacedOnlyByANewerUsableOne) {
+    offerFile(3, 1, segmentTimes("first"));
+    LujingModel reading;
+    offerFile(3, 1, segmentTimes("same"));
+    offerFile(3, 2, "<html>");
+    offerFile(3, 2, database("CREATE TABLE other (a)"));
+    EXPECT_EQ(LujingModel().getHzLujing("大"), "first");
+    EXPECT_EQ(Global::getLxDataVersion(3), 1);
+    offerFile(3, 2, segmentTimes("second"));
+    EXPECT_EQ(LujingModel().getHzLujing("大"), "second");
+    EXPECT_EQ(reading.getHzLujing("大"), "first");
+
+    Files::write(LxDataUpdateUtil::getDataFile(2), "as shipped");
+    offerFile(2, 2, Zip::pack({{"a", ""}}));
+    EXPECT_EQ(Global::getLxDataVersion(2), 0);
+    offerFile(2, 3, Zip::pack({{"a", ""}}));
+    EXPECT_EQ(Global::getLxDataVersion(2), 3);
+}
+
+TEST_F(DataUpdateTest, TheLogSendsEarlierDaysUntilTheServerHasTakenThem) {
+    for (const auto& [key, value] : {std::pair{"dyd", 12}, {"dyd", 8}, {"time", 1}, {"lyl = 5, dyd", 1}})
+        LogModel::getInstansce().setInfo(key, value);
+    site.server->setFault(Fault::Refuse);
+    restartOn(19);
+    LogModel::getInstansce().setInfo("app_c", 1);
+    settle();
+
+    site.server->setFault(Fault::None);
+    restartOn(20);
+    LogModel::getInstansce().setInfo("lyl", 3);
+    Clock::setDateTime(QDate(2026, 3, 21).startOfDay());
+    settle();
+    restartOn(21);
+    LogModel::getInstansce();
+    settle();
+
+    const auto sent = uploads();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0]["eid"], "-1");
+    EXPECT_EQ(sent[0]["days"].toArray().size(), 2);
+    EXPECT_EQ(sent[0]["days"][0].toObject().size(), 14);
+    EXPECT_EQ(sent[0]["days"][0]["dyd"], 20);
+    EXPECT_EQ(sent[0]["days"][0]["lyl"], 0);
+    EXPECT_EQ(sent[1]["days"].toArray().size(), 1);
+    EXPECT_EQ(sent[1]["days"][0]["time"], "2026-03-20");
+}
+
+TEST_F(DataUpdateTest, ADaysWorkIsStillThereAfterARestartWithTheServerGone) {
+    LogModel::getInstansce().setInfo("app_c", 1);
+    restartOn(19);
+    ASSERT_EQ(logIn(), "online");
+    Global::setAccount("sun1");
+    site.put("a.zip", Zip::pack({{"data/0007.bin", "pack"}}));
+    site.put(kPackageList, R"([{"data": "{base}/a.zip", "version": 1}])");
+    ASSERT_TRUE(updatePackages());
+    offerFile(3, 1, segmentTimes("0,500"));
+    fetchCourses();
+    RecordModel::getInstance().setHzStudyed(7, "长");
+    ASSERT_EQ(uploads().size(), 1);
+    EXPECT_EQ(uploads()[0]["eid"], "7");
+
+    site.server.reset();
+    restartOn(22);
+    EXPECT_FALSE(updatePackages());
+    ASSERT_EQ(logIn(""), "offline");
+    fetchCourses();
+    EXPECT_EQ(Global::_userInfo->_eduname, "阳光幼儿园");
+    // The server said the 18th on the 19th.
+    EXPECT_EQ(Global::_userInfo->_curtime, "2026-03-21");
+    EXPECT_EQ(Global::_userInfo->_studyedBuf, "大小山水");
+    EXPECT_TRUE(RecordModel::getInstance().HzIsStudyed("长"));
+    EXPECT_EQ(CourseInfo::switchCourse(2)->_lessonHzArray.size(), 2);
+    EXPECT_EQ(Files::read(inRoot("data/0007.bin")), "pack");
+    EXPECT_EQ(LujingModel().getHzLujing("大"), "0,500");
+    SqliteUtil log;
+    ASSERT_TRUE(log.open(inRoot("log.db"), Sql::Mode::Read));
+    EXPECT_THAT(log.texts("SELECT time FROM log"), testing::Not(testing::Contains("2026-03-18")));
+}
+
+} // namespace
