@@ -29,11 +29,18 @@ QString someCharacters(int count) {
 
 QJsonObject lesson(int kcid, int index) {
     const QString id = QString::number(kcid * kLessonsInACourse + index);
-    const QJsonObject reading{{"ydid", id}, {"type", "2"}, {"title", someCharacters(4)}, {"data", someCharacters(60)},
-                              {"url", "song" + id}, {"urltype", "1"}};
-    return {{"lid", id}, {"kcid", QString::number(kcid)}, {"name", someCharacters(6)}, {"starttime", "2026-03-02"},
-            {"endtime", "2026-03-06"}, {"weeknums", QString::number(index / 5 + 1)}, {"hzdata", someCharacters(5)},
-            {"pydata", "b#p#"}, {"yddata", QJsonArray{reading}}};
+    const QJsonObject reading{
+        {"ydid", id},         {"type", "2"},   {"title", someCharacters(4)}, {"data", someCharacters(60)},
+        {"url", "song" + id}, {"urltype", "1"}};
+    return {{"lid", id},
+            {"kcid", QString::number(kcid)},
+            {"name", someCharacters(6)},
+            {"starttime", "2026-03-02"},
+            {"endtime", "2026-03-06"},
+            {"weeknums", QString::number(index / 5 + 1)},
+            {"hzdata", someCharacters(5)},
+            {"pydata", "b#p#"},
+            {"yddata", QJsonArray{reading}}};
 }
 
 QByteArray largeReply() {
@@ -42,7 +49,8 @@ QByteArray largeReply() {
         QJsonArray lessons;
         for (int index = 0; index < kLessonsInACourse; ++index)
             lessons.append(lesson(kcid, index));
-        courses.append(QJsonObject{{"kcdata", QJsonObject{{"kcid", QString::number(kcid)}, {"type", "16"}}}, {"kcksdata", lessons}});
+        courses.append(QJsonObject{{"kcdata", QJsonObject{{"kcid", QString::number(kcid)}, {"type", "16"}}},
+                                   {"kcksdata", lessons}});
     }
     return QJsonDocument(QJsonObject{{"kcinfo", courses}}).toJson(QJsonDocument::Compact);
 }
@@ -51,7 +59,8 @@ void writeLargeCatalogue() {
     SqliteUtil db;
     db.open(AppFile::inRoot("", "media_v14.db"));
     db.begin();
-    db.execute("CREATE TABLE av_data_info (avid INTEGER PRIMARY KEY, szlbuf TEXT, szl INTEGER, szl_grade INTEGER)");
+    db.execute(
+        "CREATE TABLE av_data_info (avid INTEGER PRIMARY KEY, szlbuf TEXT, szl INTEGER, szl_grade INTEGER)");
     for (int avid = 1; avid <= kItems; ++avid)
         db.execute("INSERT INTO av_data_info VALUES (?, ?, 0, 0)", {avid, someCharacters(200)});
     db.commit();
@@ -62,7 +71,8 @@ void writeLargeCatalogue() {
 BENCHMARK(storingCourses) {
     const QByteArray reply = largeReply();
     OrganizateModel::load();
-    const double cost = Bench::blitsFor([&] { OrganizateModel::initCourses(LooseJson::parse(reply)["kcinfo"].toArray()); });
+    const double cost =
+        Bench::blitsFor([&] { OrganizateModel::initCourses(LooseJson::parse(reply)["kcinfo"].toArray()); });
     if (OrganizateModel::getNewLessonAll(kCourses).size() != kLessonsInACourse)
         throw std::runtime_error("The courses were not stored.");
     Bench::report("data.storing-4000-lessons", cost, "blits", kLimit);

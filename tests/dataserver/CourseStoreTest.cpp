@@ -69,7 +69,8 @@ TEST_F(CourseStoreTest, ReadingsComeInOrderAndTakeAMissingTextFromTheirSubtitles
 }
 
 TEST_F(CourseStoreTest, ShowsTheWeekOfTheServersDate) {
-    const std::pair<const char*, int> cases[] = {{"2025-12-31", 0}, {"2026-03-09", 1}, {"2026-03-13", 1}, {"2026-03-15", 1}, {"2027-01-01", 2}};
+    const std::pair<const char*, int> cases[] = {
+        {"2025-12-31", 0}, {"2026-03-09", 1}, {"2026-03-13", 1}, {"2026-03-15", 1}, {"2027-01-01", 2}};
     for (const auto& [date, week] : cases) {
         Global::_userInfo->_curtime = date;
         EXPECT_EQ(OrganizateModel::getCourseInfo(1)->_curWeekInfo()->_weekNumber, week) << date;
@@ -86,7 +87,8 @@ TEST_F(CourseStoreTest, AFailureOrNonsenseKeepsTheCoursesAndAnEmptyReplyClearsTh
         site.server->setFault(fault);
         fetchCourses();
     }
-    for (const char* reply : {R"({"kcinfo": "busy"})", R"({"kcinfo": {"a": 1}})", R"({"kcinfo": [1, {"kcdata": []}]})"}) {
+    for (const char* reply :
+         {R"({"kcinfo": "busy"})", R"({"kcinfo": {"a": 1}})", R"({"kcinfo": [1, {"kcdata": []}]})"}) {
         serveCourses(reply);
         fetchCourses();
     }
@@ -104,8 +106,10 @@ TEST_F(CourseStoreTest, AFailureOrNonsenseKeepsTheCoursesAndAnEmptyReplyClearsTh
 TEST_F(CourseStoreTest, ARebuildThatBreaksOffLeavesTheOldCourses) {
     Sql::Database db;
     ASSERT_TRUE(db.open(Files::folders().storage + "/nafo_7_v3.db", Sql::Mode::Update));
-    ASSERT_TRUE(db.run("CREATE TRIGGER disk_full BEFORE INSERT ON courseinfo WHEN new.kcid = 5 BEGIN SELECT RAISE(ROLLBACK, 'full'); END"));
-    serveCourses(R"({"kcinfo": [{"kcdata": {"kcid": 4}}, {"kcdata": {"kcid": 5}}, {"kcdata": {"kcid": 6}}]})");
+    ASSERT_TRUE(db.run("CREATE TRIGGER disk_full BEFORE INSERT ON courseinfo WHEN new.kcid = 5 BEGIN SELECT "
+                       "RAISE(ROLLBACK, 'full'); END"));
+    serveCourses(
+        R"({"kcinfo": [{"kcdata": {"kcid": 4}}, {"kcdata": {"kcid": 5}}, {"kcdata": {"kcid": 6}}]})");
     fetchCourses();
     EXPECT_THAT(storedIds(), ElementsAre(1, 2));
 }

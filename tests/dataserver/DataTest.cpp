@@ -54,8 +54,10 @@ DataTest::DataTest() : site(kCourses) {
     const QString app = home.filePath("app");
     Files::write(app + "/data/hz.db", database(kLexicon));
     Files::write(app + "/data/zi.db", database(kDictionary));
-    Files::write(app + "/data/media.db", catalogue("(1, 0, '100% 小', '小水'), (2, 0, 'it''s_', '大小鹅'), (3, 2, '空', ''), (4, 2, '鹅', '鹅鹅水小')"));
-    Files::write(app + "/data/default_course.txt", R"({"kcinfo": [{"kcdata": {"kcid": "1000000", "type": "16"}}]})");
+    Files::write(app + "/data/media.db", catalogue("(1, 0, '100% 小', '小水'), (2, 0, 'it''s_', '大小鹅'), "
+                                                   "(3, 2, '空', ''), (4, 2, '鹅', '鹅鹅水小')"));
+    Files::write(app + "/data/default_course.txt",
+                 R"({"kcinfo": [{"kcdata": {"kcid": "1000000", "type": "16"}}]})");
     // The rest is the real application folder's.
     linkEntries(QString(Paths::app) + "/data", app + "/data");
     linkEntries(Paths::app, app);
@@ -78,9 +80,12 @@ QByteArray DataTest::database(const QString& script) {
 
 QByteArray DataTest::catalogue(const QString& items) {
     return database("CREATE TABLE av_py (id, type, title, title_py, content, content_py);"
-                    "INSERT INTO av_py VALUES (1, 2, '鹅', 'é', '长长，长大了。', 'cháng cháng' || char(10) || 'zhǎng  dà');"
-                    "CREATE TABLE av_data_info (avid INTEGER PRIMARY KEY, avtid, tname, av_url, ksc_url, szlbuf, szl, szl_grade);"
-                    "INSERT INTO av_data_info (avid, avtid, tname, szlbuf) VALUES " + items);
+                    "INSERT INTO av_py VALUES (1, 2, '鹅', 'é', '长长，长大了。', 'cháng cháng' || char(10) "
+                    "|| 'zhǎng  dà');"
+                    "CREATE TABLE av_data_info (avid INTEGER PRIMARY KEY, avtid, tname, av_url, ksc_url, "
+                    "szlbuf, szl, szl_grade);"
+                    "INSERT INTO av_data_info (avid, avtid, tname, szlbuf) VALUES " +
+                    items);
 }
 
 QString DataTest::inRoot(const QString& path) {
@@ -90,8 +95,11 @@ QString DataTest::inRoot(const QString& path) {
 QString DataTest::logIn(const QString& code) {
     QString outcome;
     const auto controller = make<LoginController>(
-        LoginController::Success{Run::owner(), [&](const PostPHP* request) { outcome += request ? "online" : "offline"; }},
-        LoginController::Failure{Run::owner(), [&](const QString& message, int type) { outcome += QString::number(type) + message; }});
+        LoginController::Success{Run::owner(),
+                                 [&](const PostPHP* request) { outcome += request ? "online" : "offline"; }},
+        LoginController::Failure{Run::owner(), [&](const QString& message, int type) {
+                                     outcome += QString::number(type) + message;
+                                 }});
     controller->login(code);
     settle();
     return outcome;

@@ -17,7 +17,8 @@ protected:
 
     /// Lets reads and transfers finish.
     void settle() { wait(0); }
-    /// Logs in, and gives what the controller reported: "online", "offline", or the failure's type and message.
+    /// Logs in, and gives what the controller reported: "online", "offline", or the failure's type and
+    /// message.
     QString logIn(const QString& code = "sun1");
     void fetchCourses();
     /// Makes the stand-in answer with other courses.

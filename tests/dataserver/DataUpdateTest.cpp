@@ -38,19 +38,24 @@ protected:
     void offerFile(int id, int version, const QByteArray& bytes) {
         site.put("file", bytes);
         site.put("app/qiko/upload/edu/lxdata/lx_ini.json",
-                 QString(R"([7, {"id": "%1", "version": %2, "path": "{base}/file"}])").arg(id).arg(version).toUtf8());
+                 QString(R"([7, {"id": "%1", "version": %2, "path": "{base}/file"}])")
+                     .arg(id)
+                     .arg(version)
+                     .toUtf8());
         make<LxDataUpdateUtil>(id)->update();
         settle();
     }
 
     static QByteArray segmentTimes(const QString& times) {
-        return database("CREATE TABLE hzlujing (hz, ljbuf); INSERT INTO hzlujing VALUES ('大', '" + times + "')");
+        return database("CREATE TABLE hzlujing (hz, ljbuf); INSERT INTO hzlujing VALUES ('大', '" + times +
+                        "')");
     }
 
     /// One object for each upload that the stand-in has kept.
     QList<QJsonDocument> uploads() {
         QList<QJsonDocument> kept;
-        for (const QByteArray& line : Files::read(site.folder.filePath("state/logs.jsonl")).value_or("").split('\n')) {
+        for (const QByteArray& line :
+             Files::read(site.folder.filePath("state/logs.jsonl")).value_or("").split('\n')) {
             if (!line.isEmpty())
                 kept.append(QJsonDocument::fromJson(line));
         }
@@ -73,7 +78,8 @@ TEST_F(DataUpdateTest, UnpackingReportsLaterAndStaysInsideItsFolder) {
         zip->unZipProgress = {Run::owner(), [&](int done, int total) { reports.emplace_back(done, total); }};
         settle();
     };
-    unpack(Zip::pack({{"a/", ""}, {"a/b", "text"}, {"../out", "x"}, {home.filePath("out"), "x"}, {"c/", ""}}));
+    unpack(
+        Zip::pack({{"a/", ""}, {"a/b", "text"}, {"../out", "x"}, {home.filePath("out"), "x"}, {"c/", ""}}));
     EXPECT_THAT(reports, ElementsAre(Pair(2, 5), Pair(5, 5)));
     EXPECT_EQ(Files::read(inRoot("a/b")), "text");
     EXPECT_TRUE(Files::exists(inRoot("c")));
@@ -87,14 +93,17 @@ TEST_F(DataUpdateTest, InstallsTheNewerPackagesInListOrder) {
     Global::setDataVersion(3);
     site.put("5.zip", Zip::pack({{"shared", "5"}, {"data/five", ""}}));
     site.put("4.zip", Zip::pack({{"shared", "4"}}));
-    site.put(kPackageList, R"([{"data": "{base}/2.zip", "version": 2}, {"data": "{base}/5.zip", "version": "5"}, {"data": "{base}/4.zip", "version": 4}])");
+    site.put(
+        kPackageList,
+        R"([{"data": "{base}/2.zip", "version": 2}, {"data": "{base}/5.zip", "version": "5"}, {"data": "{base}/4.zip", "version": 4}])");
     EXPECT_TRUE(updatePackages());
     EXPECT_EQ(Global::getDataVersion(), 5);
     EXPECT_EQ(Files::read(inRoot("shared")), "4");
     EXPECT_TRUE(Files::exists(inRoot("data/five")));
     EXPECT_FALSE(Files::exists(inRoot("4.zip")));
 
-    for (const char* list : {R"([{"data": "{base}/5.zip", "version": 5}])", R"([{"version": 9}])", "{}", "[1]", "<html>"}) {
+    for (const char* list :
+         {R"([{"data": "{base}/5.zip", "version": 5}])", R"([{"version": 9}])", "{}", "[1]", "<html>"}) {
         site.put(kPackageList, list);
         EXPECT_FALSE(updatePackages()) << list;
         EXPECT_EQ(toast(), "");
@@ -110,7 +119,8 @@ TEST_F(DataUpdateTest, APackageThatFailsLeavesTheVersionAndTheOldFile) {
     site.server->setFault(Fault::CutShort, "short.zip");
     Files::write(inRoot("kept"), "old");
 
-    for (const QByteArray name : {"altered.zip", "page.zip", "blocked.zip", "short.zip", "missing.zip", ".."}) {
+    for (const QByteArray name :
+         {"altered.zip", "page.zip", "blocked.zip", "short.zip", "missing.zip", ".."}) {
         site.put(kPackageList, R"([{"version": 1, "data": "{base}/)" + name + "\"}]");
         EXPECT_FALSE(updatePackages()) << name.data();
         EXPECT_EQ(toast(), "数据更新失败");
@@ -122,7 +132,8 @@ TEST_F(DataUpdateTest, APackageThatFailsLeavesTheVersionAndTheOldFile) {
 
 TEST_F(DataUpdateTest, ShowsProgressAndGoesOnUnseenAfterBack) {
     EXPECT_EQ(MediaUpdateUtil::downloadTitle(250'000, 500'000, 1, 2), "正在更新数据 (   50%  1/2 )");
-    EXPECT_EQ(MediaUpdateUtil::downloadTitle(1'200'000, 3'500'000, 2, 2), "正在更新数据 ( 1/3MB   34%  2/2 )");
+    EXPECT_EQ(MediaUpdateUtil::downloadTitle(1'200'000, 3'500'000, 2, 2),
+              "正在更新数据 ( 1/3MB   34%  2/2 )");
     EXPECT_EQ(MediaUpdateUtil::unpackTitle(1, 3, 1, 2), "正在解压数据 ( 0% 1/2 )");
     EXPECT_EQ(MediaUpdateUtil::unpackTitle(2, 3, 1, 2), "正在解压数据 ( 66% 1/2 )");
 

@@ -37,8 +37,10 @@ TEST_F(LexiconTest, LooksUpCharactersAndSyllables) {
     EXPECT_EQ(HzModel::getHzInfoByPy("cháng")->_story, "故事");
     EXPECT_THAT(HzModel::getYmBySm("x"), ElementsAre("i"));
     EXPECT_THAT(HzModel::getSmByYm("i"), ElementsAre("x", ""));
-    EXPECT_THAT(HzModel::getThreePyBySm("x"), ElementsAre(FieldsAre("i", ElementsAre("ao", "an")), FieldsAre("ü", ElementsAre("an"))));
-    EXPECT_THAT(HzModel::getThreePyByYm("an"), ElementsAre(FieldsAre("ü", ElementsAre("x")), FieldsAre("i", ElementsAre("x"))));
+    EXPECT_THAT(HzModel::getThreePyBySm("x"),
+                ElementsAre(FieldsAre("i", ElementsAre("ao", "an")), FieldsAre("ü", ElementsAre("an"))));
+    EXPECT_THAT(HzModel::getThreePyByYm("an"),
+                ElementsAre(FieldsAre("ü", ElementsAre("x")), FieldsAre("i", ElementsAre("x"))));
     EXPECT_EQ(HzModel::getPyExtraByPy("xiao")->_tone, 0);
     EXPECT_EQ(HzModel::getPyExtraByPy("xīn")->_id, 1597);
     EXPECT_THAT(HzModel::getPyExtraBySmYm("xiao"), ElementsAre(Field(&PyExtraInfo::_tone, 3)));
@@ -50,8 +52,11 @@ TEST_F(LexiconTest, LooksUpCharactersAndSyllables) {
 
 TEST_F(LexiconTest, ASyllableFindsItsCharacterAndItsBlendSound) {
     const QString second = "<font color='#000000'>甲</font><font color='#2AB673'>乙</font>";
-    for (const auto& [syllables, html] : {std::pair{"a|jù", second}, {"a|ju", second}, {"a|jùr", second}, {"a|b", "甲乙"}})
-        EXPECT_EQ((PyExtraInfo{._sm = "j", ._ym = "ü", ._py = "jù", ._ci = "甲乙", ._ciPy = syllables}.getCiHtml()), html);
+    for (const auto& [syllables, html] :
+         {std::pair{"a|jù", second}, {"a|ju", second}, {"a|jùr", second}, {"a|b", "甲乙"}})
+        EXPECT_EQ(
+            (PyExtraInfo{._sm = "j", ._ym = "ü", ._py = "jù", ._ci = "甲乙", ._ciPy = syllables}.getCiHtml()),
+            html);
     EXPECT_EQ(PyExtraInfo().getCiHtml(), "/");
 
     for (const auto& [mode, sound] : {std::pair{0, "ma3"}, {1, "ma3b"}, {2, "ma3"}}) {
@@ -65,7 +70,10 @@ TEST_F(LexiconTest, WildcardsInAWordMatchThemselves) {
     EXPECT_THAT(Global::_data->getpyGroupByPy("_a"), IsEmpty());
 
     EXPECT_THAT(CyLabModel::getInstansce().getCyInfo("马"), IsEmpty());
-    Files::write(inRoot("cy_lab.db"), database("CREATE TABLE cy_img (tag, image); INSERT INTO cy_img VALUES ('木马,小马', 'a'), ('5%', 'b')"));
+    Files::write(
+        inRoot("cy_lab.db"),
+        database(
+            "CREATE TABLE cy_img (tag, image); INSERT INTO cy_img VALUES ('木马,小马', 'a'), ('5%', 'b')"));
     CyLabModel::close();
     EXPECT_THAT(CyLabModel::getInstansce().getCyInfo("小马"), ElementsAre(FieldsAre("木马,小马", "a")));
     EXPECT_THAT(CyLabModel::getInstansce().getCyInfo("%"), ElementsAre(FieldsAre("5%", "b")));
@@ -73,10 +81,12 @@ TEST_F(LexiconTest, WildcardsInAWordMatchThemselves) {
 
 TEST_F(LexiconTest, APackIsDownloadedAndHandsOutOnlyWhatItHolds) {
     // Five entries: "ab", an empty one, one that runs past the end, one that ends before its start, "c".
-    site.put("app/qiko/edu_data/data/0007.bin", QByteArray::fromHex("0500 1a000000 1c000000 1c000000 ffffffff 1c000000 1d000000") + "abc");
+    site.put("app/qiko/edu_data/data/0007.bin",
+             QByteArray::fromHex("0500 1a000000 1c000000 1c000000 ffffffff 1c000000 1d000000") + "abc");
     const auto info = HzModel::getHzInfo("长");
     QString told;
-    const Action complete{Run::owner(), [&] { told += "read "; }}, error{Run::owner(), [&] { told += "failed "; }};
+    const Action complete{Run::owner(), [&] { told += "read "; }},
+        error{Run::owner(), [&] { told += "failed "; }};
     info->loadData(complete, error);
     EXPECT_EQ(told, "failed ");
 
@@ -119,7 +129,8 @@ TEST_F(LexiconTest, ATeachingDocumentNamesOnlyItsOwnFiles) {
     const auto doc = make<TeachingDoc>(inRoot("a/doc.json"), inRoot("a"));
     Reports<bool> loaded;
     doc->load(loaded);
-    for (const char* json : {R"({"name": "教案", "icon": "../../secret.png", "html": "web/a.html"})", "", "[1]", "{"}) {
+    for (const char* json :
+         {R"({"name": "教案", "icon": "../../secret.png", "html": "web/a.html"})", "", "[1]", "{"}) {
         Files::write(inRoot("a/doc.json"), json);
         doc->load(loaded);
         settle();

@@ -15,8 +15,11 @@ class LoginTest : public DataTest {
 protected:
     void openDialog() {
         controller = make<LoginController>(
-            LoginController::Success{Run::owner(), [this](const PostPHP* request) { outcome += request ? "online" : "offline"; }},
-            LoginController::Failure{Run::owner(), [this](const QString& message, int type) { outcome += QString::number(type) + message; }});
+            LoginController::Success{
+                Run::owner(), [this](const PostPHP* request) { outcome += request ? "online" : "offline"; }},
+            LoginController::Failure{Run::owner(), [this](const QString& message, int type) {
+                                         outcome += QString::number(type) + message;
+                                     }});
         controller->sign();
         until("SignInDlg");
     }
@@ -27,9 +30,15 @@ protected:
 
 TEST_F(LoginTest, OnlyAReplyInTheServersFormCounts) {
     const std::tuple<const char*, bool, std::optional<int>> cases[] = {
-        {"\r\n{\"RES_NUMS\": 0}", true, 0},  {"\n\n{\"RES_NUMS\": \"0\"}", true, 0}, {"  {\"RES_NUMS\": 3}", true, 3},
-        {"\r\n{}", true, std::nullopt},      {"{\"RES_NUMS\": 0}", false, -1},       {"\r\n{\"RES_NUMS\": 0}\n", false, -1},
-        {"\r\n{RES_NUMS}", false, -1},       {"ab{\"RES_NUMS\": 0}", false, -1},     {"", false, -1},
+        {"\r\n{\"RES_NUMS\": 0}", true, 0},
+        {"\n\n{\"RES_NUMS\": \"0\"}", true, 0},
+        {"  {\"RES_NUMS\": 3}", true, 3},
+        {"\r\n{}", true, std::nullopt},
+        {"{\"RES_NUMS\": 0}", false, -1},
+        {"\r\n{\"RES_NUMS\": 0}\n", false, -1},
+        {"\r\n{RES_NUMS}", false, -1},
+        {"ab{\"RES_NUMS\": 0}", false, -1},
+        {"", false, -1},
     };
     for (const auto& [text, valid, code] : cases) {
         site.server->setNonsense(text);
@@ -96,9 +105,10 @@ TEST_F(LoginTest, TheDialogTakesAnotherTryUntilTheCodeIsRight) {
     shot("SignInDlg-refused");
 
     press("left");
-    Keypad::backspace();
-    // The keypad opens on "a", below "1".
-    press("up ok back down ok");
+    // From "a" round the edge to "删除", and on to "1".
+    press("left up ok right ok");
+    EXPECT_TRUE(shows("sun1"));
+    press("back down ok");
     EXPECT_EQ(outcome, "online");
     EXPECT_EQ(Global::getAccount(), "sun1");
     EXPECT_THAT(scenes(), IsEmpty());

@@ -20,7 +20,8 @@ protected:
 
     void offer(const QByteArray& version, const QByteArray& file) {
         site.put("new.db", file);
-        site.put("app/qiko/upload/edu/media_url.bin", R"({"url": "{base}/new.db", "version": )" + version + "}");
+        site.put("app/qiko/upload/edu/media_url.bin",
+                 R"({"url": "{base}/new.db", "version": )" + version + "}");
         MediaModel::download();
         settle();
     }
@@ -55,7 +56,8 @@ TEST_F(MediaCatalogueTest, OnlyANewerWholeCatalogueReplacesTheOpenOne) {
     const QByteArray newer = catalogue("(1, 0, '新', '山水')");
     offer("3", newer);
     offer("[", newer);
-    for (const QByteArray& unusable : {QByteArray(), QByteArray("<html>"), newer.chopped(3000), database("CREATE TABLE av_data_info (avid)")})
+    for (const QByteArray& unusable : {QByteArray(), QByteArray("<html>"), newer.chopped(3000),
+                                       database("CREATE TABLE av_data_info (avid)")})
         offer("4", unusable);
     EXPECT_EQ(search("").size(), 4);
     EXPECT_EQ(Global::getMediaVersion(), 3);
@@ -101,7 +103,8 @@ TEST_F(MediaCatalogueTest, ALineTakesThePinyinOfItsPlaceInTheText) {
     EXPECT_EQ(text.getPy("《鹅》"), "é");
     EXPECT_EQ(text.getPy("长长，"), "cháng cháng");
     EXPECT_EQ(text.getPy("不在"), "");
-    EXPECT_THAT(text.getHzAndPy("长大了。1"), ElementsAre(HzPy{"长", "zhǎng"}, HzPy{"大", "dà"}, HzPy{"了", ""}));
+    EXPECT_THAT(text.getHzAndPy("长大了。1"),
+                ElementsAre(HzPy{"长", "zhǎng"}, HzPy{"大", "dà"}, HzPy{"了", ""}));
     EXPECT_THAT(MediaPyUtil().getHzAndPy("长"), ElementsAre(HzPy{"长", ""}));
 }
 
