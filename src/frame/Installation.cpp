@@ -27,6 +27,7 @@ Installation Installation::read(const QString& path) {
                                  "nothing, or an id as 0000-0000-0000-0000000");
     settings.unlockKey = readArrow(ini, "lock/key");
     settings.unlockPresses = ini.number("lock/presses", 1, 20);
+    settings.cipher = CipherSettings::read(ini);
     return settings;
 }
 

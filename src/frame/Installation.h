@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/Decrypt.h"
 #include "platform/input/InputEvents.h"
 
 #include <QString>
@@ -28,4 +29,5 @@ struct Installation {
     QString deviceId;
     Key unlockKey = Key::Up;
     int unlockPresses = 1;
+    CipherSettings cipher;
 };

@@ -23,8 +23,8 @@ QByteArray serialised(const Values&... values) {
 QByteArray cachedBytes(const QString& recipe, const QByteArray& inputs,
                        const std::function<QByteArray()>& make);
 
-// The result of `make`, which may be anything that a QDataStream carries. `recipe` names the code that
-// makes it and ends in a number ("mp3-1"): raise the number whenever that code changes its result.
+/// The result of `make`, which may be anything that a QDataStream carries. `recipe` names the code that
+/// makes it and ends in a number ("mp3-1"): raise the number whenever that code changes its result.
 template <typename Make>
 auto cached(const QString& recipe, const QByteArray& inputs, Make make) {
     QDataStream in(cachedBytes(recipe, inputs, [&] { return serialised(make()); }));

@@ -10,10 +10,10 @@
 
 namespace content {
 
-// A transparent PNG of `size` by `size` pixels. Cached.
+/// A transparent PNG of `size` by `size` pixels. Cached.
 QByteArray notoPng(const QString& name, int size);
 
-// Any SVG document of our own, fitted into `size`, as a PNG.
+/// Any SVG document of our own, fitted into `size`, as a PNG.
 QByteArray svgToPng(const QByteArray& svg, QSize size);
 
 } // namespace content

@@ -1,0 +1,54 @@
+#include "BuiltContent.h"
+#include "sound/Script.h"
+
+#include <gmock/gmock.h>
+
+using namespace content;
+
+TEST(Syllable, IsSpelledAndSplitAsAtSchool) {
+    struct Case {
+        QString marked, digitForm, initial, medial, final;
+    };
+    const Case cases[] = {
+        {"hǎo", "hao3", "h", "", "ao"},     {"liú", "liu2", "l", "", "iu"},
+        {"guì", "gui4", "g", "", "ui"},     {"lüè", "lve4", "l", "", "üe"},
+        {"nǚ", "nv3", "n", "", "ü"},        {"qún", "qun2", "q", "", "ün"},
+        {"juān", "juan1", "j", "ü", "üan"}, {"zhuàng", "zhuang4", "zh", "u", "uang"},
+        {"ér", "er2", "", "", "er"},        {"de", "de", "d", "", "e"},
+    };
+    for (const Case& expected : cases) {
+        const Syllable syllable = Syllable::parse(expected.marked);
+        EXPECT_EQ(Syllable::parse(expected.digitForm).marked(), expected.marked);
+        EXPECT_EQ(syllable.digitForm(), expected.digitForm);
+        EXPECT_EQ((QStringList{syllable.initial(), syllable.medial(), syllable.final()}),
+                  (QStringList{expected.initial, expected.medial, expected.final}));
+    }
+}
+
+TEST(Script, ChangesTonesAsMandarinDoes) {
+    const std::tuple<QString, QString, QList<int>> cases[] = {
+        {"你好", "nǐ hǎo", {2, 3}},          {"姐姐", "jiě jie", {3, 0}},        {"不要", "bù yào", {2, 4}},
+        {"不好", "bù hǎo", {4, 3}},          {"一个", "yī gè", {2, 4}},          {"一起", "yī qǐ", {4, 3}},
+        {"第一天", "dì yī tiān", {4, 1, 1}}, {"一二三", "yī èr sān", {1, 4, 1}}, {"万一", "wàn yī", {4, 1}},
+    };
+    for (const auto& [text, pinyin, tones] : cases)
+        EXPECT_EQ(spokenTones(text, pinyin.split(' ')), tones) << text.toStdString();
+}
+
+TEST(Script, BlendsFromTheSoundsThatTeachersUse) {
+    const std::tuple<QString, FinalO, QString> cases[] = {
+        {"guā", FinalO::Pure, "ge wu a gua"},
+        {"juān", FinalO::Pure, "ji yu an juan"},
+        {"shuǐ", FinalO::Pure, "shi wei shui"},
+        {"bō", FinalO::Pure, "bo o bo"},
+        {"bō", FinalO::Gliding, "bo wo bo"},
+        {"yuán", FinalO::Pure, "yuan"},
+        {"ài", FinalO::Pure, "ai"},
+    };
+    for (const auto& [syllable, finalO, expected] : cases) {
+        QStringList sounds;
+        for (const Utterance& utterance : blendOf(Syllable::parse(syllable), finalO))
+            sounds << utterance.letters;
+        EXPECT_EQ(sounds.join(' '), expected);
+    }
+}

@@ -1,0 +1,92 @@
+#include "tables/Tables.h"
+
+#include "base/Parallel.h"
+#include "language/OpenData.h"
+
+namespace content {
+namespace {
+
+constexpr int kTestWordLength = 2;
+constexpr int kFewestDistractors = 3;
+
+void checkWordTest(const Character& entry) {
+    const QString& word = entry.word.text;
+    const qsizetype blank = word.indexOf(entry.character);
+    if (word.size() != kTestWordLength || blank < 0)
+        throw ContentError(QString("the word must have two characters, one of them %1").arg(entry.character));
+    if (QSet<QChar>(entry.distractors.begin(), entry.distractors.end()).size() < kFewestDistractors)
+        throw ContentError("the word test needs three different distractors");
+    for (const QChar distractor : entry.distractors) {
+        if (const QString guess = QString(word).replace(blank, 1, distractor);
+            guess == word || isKnownWord(guess))
+            throw ContentError(QString("the distractor %1 makes the word %2").arg(distractor, guess));
+    }
+}
+
+template <typename Item, typename Name>
+const Item& listed(const QList<Item>& items, const QString& name, Name nameOf, const QString& table) {
+    const auto found = std::ranges::find(items, name, nameOf);
+    if (found == items.end())
+        throw ContentError(QString("\"%1\" is not in content/%2").arg(name, table));
+    return *found;
+}
+
+} // namespace
+
+Character characterFrom(const Row& row) {
+    const QChar character = row.character("character");
+    const auto common = std::ranges::find(commonCharacters(), character, &CommonCharacter::character);
+    if (common == commonCharacters().end())
+        row.fail(QString("%1 is not one of the 3,500 common characters").arg(character));
+
+    const Character entry{character,
+                          common->number,
+                          readingsOf(character),
+                          Phrase::fromRow(row, "word", "word_pinyin"),
+                          Phrase::fromRow(row, "sentence", "sentence_pinyin"),
+                          row.required("picture"),
+                          row.required("distractors"),
+                          row.required("story"),
+                          row};
+    if (!entry.sentence.text.contains(character))
+        row.fail(QString("the sentence does not have %1").arg(character));
+    row.blame([&] {
+        checkWordTest(entry);
+        checkFontHas(entry.distractors + entry.story);
+    });
+    return entry;
+}
+
+Tables Tables::read() {
+    Tables tables;
+    tables.characters = mapped(readTable("characters.tsv", "character"), characterFrom);
+    for (const Row& row : readTable("words.tsv", "word"))
+        tables.words << Word{Phrase::fromRow(row, "word", "pinyin"), row["picture"], row};
+    tables.media = mediaItemsFrom(readTable("media.tsv", "title"), readTable("lines.tsv"));
+    tables.pinyin = readTable("pinyin.tsv", "pinyin");
+    tables.lessons = readTable("lessons.tsv");
+    tables.site = readTable("site.tsv", "setting");
+    return tables;
+}
+
+bool Tables::hasCard(QChar character) const {
+    return std::ranges::count(characters, character, &Character::character) > 0;
+}
+
+const Word& Tables::word(const QString& text) const {
+    return listed(
+        words, text, [](const Word& word) { return word.phrase.text; }, "words.tsv");
+}
+
+const MediaItem& Tables::mediaItem(const QString& title) const {
+    return listed(
+        media, title, [](const MediaItem& item) { return item.title.text; }, "media.tsv");
+}
+
+QString Tables::siteSetting(const QString& name) const {
+    return listed(
+               site, name, [](const Row& row) { return row["setting"]; }, "site.tsv")
+        .required("value");
+}
+
+} // namespace content
