@@ -9,6 +9,7 @@
 #include "frame/ui/PhoneRemote.h"
 #include "frame/utils/BgSoundPlayer.h"
 #include "frame/utils/SoundPlayer.h"
+#include "home/app/StartScene.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
 
@@ -98,8 +99,15 @@ void qiko::openServices() {
 
 void qiko::load() {
     initDefaultKsc();
+    openStartScene();
     BgSoundPlayer::load();
     Global::keepAwake(true);
+}
+
+void qiko::openStartScene() {
+    const auto scene = make<StartScene>();
+    _startScene = scene;
+    scene->startScene();
 }
 
 BaseScene* qiko::setKeyFunction(BaseScene* handler) {
@@ -158,6 +166,7 @@ void qiko::logoutUser() {
         if (auto* scene = dynamic_cast<BaseScene*>(child.get()))
             scene->endScene();
     }
+    openStartScene();
 }
 
 void qiko::close() {

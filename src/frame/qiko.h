@@ -36,6 +36,7 @@ private:
     void initScale(int width, int height);
     void openServices();
     void load();
+    void openStartScene();
 
     void keyHandle(const KeyEvent& e);
     void handleActivate();

@@ -4,6 +4,7 @@
 #include "dataserver/utils/LooseJson.h"
 #include "dataserver/utils/PostPHP.h"
 #include "frame/ui/Global.h"
+#include "home/ui/dialog/CourseSelectDialog.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void CourseController::initOrg() {
     if (course) {
         Global::alert(course->_id == CourseInfo::kDefaultCourseId ? "您可以通过TorvaLanbo创建班级和课程"
                                                                   : "请选择您班级的课程");
+        make<CourseSelectDialog>()->startScene();
     }
 }
 

@@ -13,7 +13,6 @@ namespace {
 constexpr int kLongestCode = 16;
 constexpr int kCodeSize = 52;
 constexpr int kAboveKeypad = -200;
-constexpr int kExitWindow = 2000;
 constexpr int kNormal = 1, kPressed = 2;
 
 } // namespace
@@ -77,12 +76,8 @@ void SignInDlg::onBack() {
     if (_bReturn) {
         _eventInfo = false;
         endScene();
-    } else if (std::exchange(_exitAsked, true)) {
+    } else if (_exit.press()) {
         qiko::_this->dispatchEvent(CustomEvent(CustomEvent::EXIT_APP));
-    } else {
-        // By the clock, because a toast that is replaced by another never reports its end.
-        Clock::after(kExitWindow, {this, [this] { _exitAsked = false; }});
-        Global::alert(Global::STR_EXIT_APP, kExitWindow);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataserver/controller/LoginController.h"
+#include "frame/ui/ExitConfirmation.h"
 #include "frame/ui/dialog/BaseDialog.h"
 
 /// The dialog in which the teacher types the institution's code. Its result is the accepted request, a
@@ -26,7 +27,7 @@ private:
     void loginError(const QString& message, LoginController::FailureType type);
 
     bool _bReturn;
-    bool _exitAsked = false;
+    ExitConfirmation _exit;
     Spot _spot = Spot::Code;
     Ref<MovieClip> _panel;
     Ref<TextField> _code;

@@ -1,0 +1,41 @@
+#include "support/Walks.h"
+
+namespace {
+
+constexpr int kPageTurn = 1500;
+/// Longer than the main menu waits before it raises its menu, and than a toast stays.
+constexpr int kSettling = 4500;
+constexpr int kMostSteps = 12;
+
+} // namespace
+
+void WalkTest::awaitStartScreen() {
+    untilShown("按 OK 键开始");
+    until("StartScene");
+}
+
+void WalkTest::logIn(Course course) {
+    awaitStartScreen();
+    press("ok");
+    until("MainScene");
+    wait(kPause);
+    if (scene() == "CourseSelectDialog")
+        press(course == Course::Lists ? "down ok" : "ok");
+    wait(kSettling);
+    until("MainScene");
+}
+
+void WalkTest::openMenuItem(Page page, int item) {
+    static const char* const kFirstItems[] = {"班级课程", "阅读乐园", "字卡练习", "找一找"};
+    // A page that is turned to has its first item focused, wherever the focus was before.
+    const QString firstItem = kFirstItems[static_cast<int>(page)];
+    for (const bool wanted : {false, true}) {
+        for (int step = 0; step < kMostSteps && static_cast<bool>(shows(firstItem)) != wanted; ++step)
+            press("left", kPageTurn);
+    }
+    if (!shows(firstItem))
+        throw std::runtime_error("The main menu did not turn. The keys are with " + scene().toStdString());
+    for (int step = 1; step < item; ++step)
+        press("right");
+    press("ok");
+}
