@@ -7,6 +7,7 @@
 #include "frame/qiko.h"
 #include "frame/utils/FocusUtil.h"
 #include "frame/utils/SoundPlayer.h"
+#include "home/app/kc/CourseMainScene.h"
 #include "home/ui/dialog/CourseSelectDialog.h"
 #include "platform/display/Tween.h"
 
@@ -65,6 +66,11 @@ bool courseIsReady() {
         Global::alert("本班还没有添加任何课时，换个班级试试吧");
     }
     return false;
+}
+
+void openCourse() {
+    if (!CourseInfo::getCurCourse()->isOldCourse())
+        make<CourseMainScene>()->startScene();
 }
 
 } // namespace
@@ -319,6 +325,8 @@ void MainScene::openItem() {
     const bool needsCourse = _curPage == Learn ? _menuIndex == Course : _curPage != Read;
     if (needsCourse && !courseIsReady())
         return;
+    if (_curPage == Learn && _menuIndex == Course)
+        openCourse();
 }
 
 void MainScene::unload() {

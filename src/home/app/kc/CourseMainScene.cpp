@@ -8,6 +8,8 @@
 #include "frame/utils/IndexUtil.h"
 #include "frame/utils/SoundPlayer.h"
 #include "home/app/kc/NewStudyScene.h"
+#include "home/ui/dialog/CourseSelectDialog.h"
+#include "home/ui/dialog/WeekSelectDialog.h"
 #include "platform/display/Tween.h"
 
 namespace {
@@ -140,9 +142,21 @@ void CourseMainScene::reload() {
     SoundPlayer::playEffect("great");
 }
 
-void CourseMainScene::showWeekSelectDialog() {}
+void CourseMainScene::showWeekSelectDialog() {
+    if (const auto course = CourseInfo::getCurCourse(); course && _weekInfo) {
+        make<WeekSelectDialog>(course->weekInfos(), course->_curWeekInfo())
+            ->startScene({this, &CourseMainScene::exitWeekSelectDialog});
+    }
+}
 
-void CourseMainScene::showCourseSelectDialog() {}
+void CourseMainScene::exitWeekSelectDialog(const QVariant& result) {
+    if (result.isValid())
+        reload();
+}
+
+void CourseMainScene::showCourseSelectDialog() {
+    make<CourseSelectDialog>()->startScene({this, &CourseMainScene::exitCourseSelectDialog});
+}
 
 void CourseMainScene::exitCourseSelectDialog(const QVariant& result) {
     if (result.toInt() < 0)

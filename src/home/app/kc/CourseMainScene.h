@@ -28,6 +28,7 @@ private:
     void openLesson(int index);
     void reload();
     void showWeekSelectDialog();
+    void exitWeekSelectDialog(const QVariant& result);
     void showCourseSelectDialog();
     void exitCourseSelectDialog(const QVariant& result);
 
