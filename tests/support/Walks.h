@@ -17,4 +17,8 @@ protected:
     void logIn(Course course = Course::Weeks);
     /// From the main menu with a menu raised; `item` counts from 1.
     void openMenuItem(Page page, int item = 1);
+    /// From the same place to a lesson of the course of weeks. `week` counts from 1, `index` from 0.
+    void openLesson(int week, int index);
+    /// On a lesson screen that has just opened; it ends with the focus on the page's first cell.
+    void openTab(Tab tab);
 };
