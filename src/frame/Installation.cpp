@@ -22,7 +22,7 @@ Installation Installation::read(const QString& path) {
         ini.reject("server/base", "an address such as https://example.org, without a path");
     settings.secondMediaServer =
         ini.text("server/media", R"((\{base\}|https?://[^/\s]+)(/\S*)?)", "an http or https address");
-    settings.institutionCode = ini.text("server/code", "[0-9a-zA-Z]{0,16}", "up to 16 letters and digits");
+    settings.institutionCode = ini.text("server/code", "[0-9]{6}", "six digits");
     settings.deviceId = ini.text("server/device", R"((\d{4}-\d{4}-\d{4}-\d{7})?)",
                                  "nothing, or an id as 0000-0000-0000-0000000");
     settings.unlockKey = readArrow(ini, "lock/key");

@@ -33,7 +33,7 @@ void WalkTest::logIn(Course course) {
 }
 
 void WalkTest::openMenuItem(Page page, int item) {
-    static const char* const kFirstItems[] = {"班级课程", "阅读乐园", "字卡练习", "找一找"};
+    static const char* const kFirstItems[] = {"班级课程", "阅读乐园", "字卡练习", "照一照"};
     // A page that is turned to has its first item focused, wherever the focus was before.
     const QString firstItem = kFirstItems[static_cast<int>(page)];
     for (const bool wanted : {false, true}) {
@@ -52,15 +52,17 @@ void WalkTest::openLesson(int week, int index) {
         press("up ok " + steps(distance, "up ", "down ") + "ok");
         wait(kSettling);
     }
-    press(QString("down ").repeated(index / kLessonColumns) + QString("right ").repeated(index % kLessonColumns) + "ok");
+    press(QString("down ").repeated(index / kLessonColumns) +
+          QString("right ").repeated(index % kLessonColumns) + "ok");
     until("NewStudyScene");
 }
 
 void WalkTest::openTab(Tab tab) {
     const int kind = CourseInfo::getCurCourse()->_curNewLessonInfo->_type;
-    const Tab own = kind == HzLesson ? Tab::Characters
-                    : kind == ReadLesson ? Tab::Reading
-                    : kind == PinyinLesson ? Tab::Pinyin : Tab::Words;
+    const Tab own = kind == HzLesson       ? Tab::Characters
+                    : kind == ReadLesson   ? Tab::Reading
+                    : kind == PinyinLesson ? Tab::Pinyin
+                                           : Tab::Words;
     if (tab != own)
         press("up " + steps(static_cast<int>(tab) - static_cast<int>(own), "left ", "right ") + "down");
 }

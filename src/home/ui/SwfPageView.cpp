@@ -55,8 +55,7 @@ void SwfPageView::setPage(int index, int slideType) {
     if (!page || page == _shown)
         return;
     if (SwfPage* leaving = std::exchange(_shown, page); leaving && leaving->x() == 0) {
-        Tween::to(leaving, SLIDE_DURATION, {.x = -slideType * _width},
-                  {leaving, &Element::removeFromParent});
+        Tween::to(leaving, SLIDE_DURATION, {.x = -slideType * _width}, {leaving, &Element::removeFromParent});
     }
     page->setX((_width - kOverlap) * slideType);
     addChild(page);

@@ -16,7 +16,8 @@ std::optional<int> currentCourseId() {
 void takeKnownCharacters(int courseId, const PostPHP& request) {
     const bool accepted = request._retflg == 0;
     if (accepted)
-        RecordModel::getInstance().setOldCourseSzlbuf(courseId, LooseJson::text(request._jsonArray["szlbuf"]));
+        RecordModel::getInstance().setOldCourseSzlbuf(courseId,
+                                                      LooseJson::text(request._jsonArray["szlbuf"]));
     Global::_userInfo->initHzStudyedInfo(accepted);
 }
 

@@ -88,13 +88,8 @@ void ListChooser::keyHandle(const KeyEvent& e) {
     case Key::Down:
         moveTo(IndexUtil::getIndexLoop(0, _curIndex + (e.keyCode == Key::Up ? -1 : 1), itemMax() - 1));
         break;
-    case Key::Ok:
-        choose(_curIndex);
-        break;
-    case Key::Back:
-        cancel();
-        break;
-    case Key::Menu:
-        break;
+    case Key::Ok: choose(_curIndex); break;
+    case Key::Back: cancel(); break;
+    case Key::Menu: break;
     }
 }
