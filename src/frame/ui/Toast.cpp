@@ -3,13 +3,16 @@
 #include "frame/qiko.h"
 #include "frame/ui/BaseSprite.h"
 #include "frame/ui/Global.h"
+#include "platform/display/Display.h"
 #include "platform/display/Tween.h"
+#include "platform/input/Keypad.h"
 
 namespace {
 
 constexpr double kWidestText = Global::WIDTH - 100;
 constexpr double kPadding = 10;
 constexpr double kBottomGap = 20;
+constexpr double kAboveKeypad = 0.56;
 constexpr double kSlideSeconds = 1;
 
 Ref<Container> makeBox(const QString& text) {
@@ -32,6 +35,11 @@ Ref<Container> makeBox(const QString& text) {
 
 } // namespace
 
+Toast::Toast() {
+    Display::root().addEventListener(Keypad::SHOWN, this, &Toast::slide);
+    Display::root().addEventListener(Keypad::HIDDEN, this, &Toast::slide);
+}
+
 QString Toast::currentText() {
     return perRun<Toast>()._text;
 }
@@ -45,7 +53,7 @@ void Toast::show(const QString& text, int milliseconds, Action ended) {
         _box->setScale(Global::_scaleX, Global::_scaleY);
         _box->setPosition((Global::WIDTH * Global::_scaleX - _box->width()) / 2, bottom);
         qiko::_this->addChild(_box);
-        Tween::to(_box, kSlideSeconds, {.y = bottom - _box->height() - kBottomGap});
+        slide();
     }
     _timer.once(milliseconds, {this, [this, ended = std::move(ended)] {
                                    ended();
@@ -53,6 +61,14 @@ void Toast::show(const QString& text, int milliseconds, Action ended) {
                                    if (!_timer.running())
                                        remove();
                                }});
+}
+
+void Toast::slide() {
+    if (!_box)
+        return;
+    // The keypad would cover it at the bottom.
+    const double floor = Global::HEIGHT * Global::_scaleY * (Keypad::shown() ? kAboveKeypad : 1);
+    Tween::to(_box, kSlideSeconds, {.y = floor - _box->height() - kBottomGap});
 }
 
 void Toast::remove() {

@@ -10,9 +10,12 @@ public:
     /// The text on display; empty when there is none.
     static QString currentText();
 
+    Toast();
+
     void show(const QString& text, int milliseconds, Action ended);
 
 private:
+    void slide();
     void remove();
 
     QString _text;

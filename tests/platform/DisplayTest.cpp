@@ -1,0 +1,184 @@
+#include "platform/display/Display.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Renderer.h"
+#include "support/PlatformTest.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+constexpr Argb kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
+
+Ref<Container> block(Container& parent, const QRectF& rect, Rgb color) {
+    auto element = parent.addNew<Container>();
+    element->drawing().fillRect(rect, color);
+    return element;
+}
+
+Ref<Bitmap> picture(const Element& element) {
+    auto bitmap = make<Bitmap>(100, 100, kWhite);
+    bitmap->draw(element);
+    return bitmap;
+}
+
+/// A screen that is kept up to date by painting only what has changed.
+struct Screen {
+    QRegion refresh() {
+        const QRegion dirty = renderer.prepare();
+        QPainter painter(&image);
+        renderer.paint(painter, dirty);
+        return dirty;
+    }
+
+    Renderer renderer;
+    QImage image{Display::root().size(), QImage::Format_RGB32};
+};
+
+int largestDifference(const QImage& one, const QImage& other) {
+    int largest = 0;
+    for (qsizetype i = 0; i < one.sizeInBytes(); ++i)
+        largest = std::max(largest, std::abs(one.constBits()[i] - other.constBits()[i]));
+    return largest;
+}
+
+QByteArray encoded(const char* format) {
+    QImage image(64, 64, QImage::Format_RGB32);
+    for (int i = 0; i < 64 * 64; ++i)
+        image.setPixel(i % 64, i / 64, Random::below(0xFFFFFF));
+    QBuffer buffer;
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+} // namespace
+
+class DisplayTest : public PlatformTest {};
+
+TEST_F(DisplayTest, WidthAndHeightAreBoundsInTheParentsUnits) {
+    const auto group = make<Container>();
+    block(*group, {10, 0, 90, 40}, 0)->setVisible(false);
+    group->setScale(-2, 3);
+    EXPECT_EQ(QSizeF(group->width(), group->height()), QSizeF(180, 120));
+
+    group->setWidth(45);
+    EXPECT_DOUBLE_EQ(group->scaleX(), -0.5);
+    group->setRotationX(60);
+    EXPECT_NEAR(group->height(), 60, 1e-9);
+    group->setClip(QRectF(0, 0, 50, 100));
+    EXPECT_DOUBLE_EQ(group->width(), 20);
+}
+
+TEST_F(DisplayTest, OpacityBelongsToTheGroupAsOnePicture) {
+    const auto root = make<Container>();
+    const auto group = root->addNew<Container>();
+    block(*group, {0, 0, 60, 60}, kRed);
+    block(*group, {40, 0, 60, 60}, kBlue);
+    group->setAlpha(0.5);
+    const auto shot = picture(*root);
+    EXPECT_EQ(shot->pixel(50, 30), shot->pixel(80, 30));
+    EXPECT_NEAR(qRed(shot->pixel(80, 30)), 128, 2);
+}
+
+TEST_F(DisplayTest, AMaskShowsWhatItCoversAndGrowsWithItsDrawing) {
+    const auto root = make<Container>();
+    const auto sheet = block(*root, {0, 0, 100, 100}, kRed);
+    const auto mask = root->addNew<Container>();
+    mask->setPosition(10, 10);
+    sheet->setMask(mask);
+    EXPECT_EQ(picture(*root)->pixel(20, 20), kWhite);
+
+    mask->drawing().fillCircle({10, 10}, 10, 0);
+    EXPECT_EQ(picture(*root)->pixel(20, 20), kRed);
+    mask->drawing().fillCircle({70, 70}, 10, 0);
+    const auto shot = picture(*root);
+    EXPECT_EQ(shot->pixel(20, 20), kRed);
+    EXPECT_EQ(shot->pixel(80, 80), kRed);
+    EXPECT_EQ(shot->pixel(50, 50), kWhite);
+}
+
+TEST_F(DisplayTest, FiltersLieBehindAndAroundTheElement) {
+    const auto root = make<Container>();
+    const auto card = block(*root, {30, 30, 40, 40}, kBlue);
+    card->setFilters({Filter::glow(kRed, 1, 24, 2)});
+    auto shot = picture(*root);
+    EXPECT_EQ(shot->pixel(50, 50), kBlue);
+    EXPECT_LT(qGreen(shot->pixel(26, 50)), 128);
+    EXPECT_EQ(shot->pixel(0, 0), kWhite);
+
+    card->setFilters({Filter::dropShadow(14, 45, 0, 1)});
+    shot = picture(*root);
+    EXPECT_LT(qRed(shot->pixel(73, 73)), 40);
+    EXPECT_EQ(shot->pixel(26, 50), kWhite);
+}
+
+TEST_F(DisplayTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
+    Display::root().setSize({240, 180});
+    std::vector<Ref<Container>> elements;
+    for (int i = 0; i < 10; ++i) {
+        elements.push_back(block(Display::root(), {0, 0, 30.0 + 20 * i, 50}, Random::below(0xFFFFFF)));
+        elements.back()->drawing().fillCircle({20, 50}, i * 4, Random::below(0xFFFFFF));
+    }
+    const auto any = [&] { return elements[Random::below(static_cast<int>(elements.size()))].get(); };
+    const auto spot = [] { return QPointF(Random::real() * 160 - 30, Random::real() * 120 - 30); };
+    const std::function<void(Container*)> changes[] = {
+        [&](auto* e) { e->setPosition(spot()); },
+        [&](auto* e) { e->setScale(Random::real() * 3 - 1, 1); },
+        [&](auto* e) { e->setRotation(Random::below(3) * 30); },
+        [&](auto* e) { e->setAlpha(Random::below(2) ? 1 : 0.5); },
+        [&](auto* e) { e->setVisible(Random::below(4) > 0); },
+        [&](auto* e) { any()->addChildAt(e, 0); },
+        [&](auto* e) { Display::root().addChild(e); },
+        [&](auto* e) { Display::root().addChildAt(e, 0); },
+        [&](auto* e) { e->removeFromParent(); },
+        [&](auto* e) { e->drawing().fillCircle(spot(), 9, Random::below(0xFFFFFF)); },
+        [&](auto* e) { e->setMask(Random::below(4) ? nullptr : any()); },
+        [&](auto* e) { e->setClip(Random::below(3) ? std::nullopt : std::optional(QRectF(5, 5, 60, 40))); },
+        [&](auto* e) { e->setFilters(std::vector(Random::below(3) / 2, Filter::glow(kRed, 1, 12, 2))); },
+    };
+
+    Screen kept;
+    for (int round = 0; round < 600; ++round) {
+        const int change = Random::below(std::size(changes));
+        changes[change](any());
+        // Until whatever was scaled or turned has come to rest.
+        for (int frame = 0; frame < 5; ++frame) {
+            Clock::step();
+            kept.refresh();
+        }
+        Screen fresh;
+        fresh.refresh();
+        ASSERT_LE(largestDifference(kept.image, fresh.image), 2)
+            << "round " << round << ", change " << change;
+    }
+    for (const auto& element : elements)
+        element->setMask(nullptr);
+}
+
+TEST_F(DisplayTest, OnlyAChangeThatShowsIsPainted) {
+    block(Display::root(), {0, 0, 1280, 720}, kBlue);
+    const auto small = block(Display::root(), {0, 0, 20, 20}, kRed);
+    const auto hidden = Display::root().addNew<Container>();
+    hidden->setVisible(false);
+    Screen screen;
+    screen.refresh();
+
+    block(*hidden, {0, 0, 500, 500}, kRed);
+    EXPECT_TRUE(screen.refresh().isEmpty());
+    small->setX(10);
+    EXPECT_TRUE(QRect(0, 0, 34, 24).contains(screen.refresh().boundingRect()));
+}
+
+TEST_F(DisplayTest, ADamagedOrAbsurdPictureIsRefused) {
+    for (const char* format : {"PNG", "JPEG"}) {
+        const QByteArray whole = encoded(format);
+        ASSERT_NE(Bitmap::decode(whole).get(), nullptr) << format;
+        EXPECT_EQ(Bitmap::decode(whole.left(whole.size() / 2)).get(), nullptr) << format;
+    }
+    QByteArray huge = encoded("BMP");
+    huge[19] = huge[23] = 0x7F;
+    EXPECT_EQ(Bitmap::decode(huge).get(), nullptr);
+    EXPECT_EQ(Bitmap::decode("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>").get(),
+              nullptr);
+}
