@@ -3,6 +3,7 @@
 #include "dataserver/controller/CourseController.h"
 #include "dataserver/controller/LoginController.h"
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/MediaUpdateUtil.h"
 #include "frame/Installation.h"
 #include "platform/io/Sql.h"
 
@@ -64,7 +65,6 @@ DataTest::DataTest() : site(kCourses) {
 
     options.application = app;
     options.server = site.server->baseAddress();
-    options.bare = true;
     driver();
 }
 
@@ -92,7 +92,7 @@ QString DataTest::inRoot(const QString& path) {
     return AppFile::getAppRoot() + '/' + path;
 }
 
-QString DataTest::logIn(const QString& code) {
+QString ControllerTest::logIn(const QString& code) {
     QString outcome;
     const auto controller = make<LoginController>(
         LoginController::Success{Run::owner(),
@@ -105,12 +105,23 @@ QString DataTest::logIn(const QString& code) {
     return outcome;
 }
 
-void DataTest::fetchCourses() {
+void ControllerTest::fetchCourses() {
     Reports<PostPHP*> finished;
     const auto controller = make<CourseController>(finished);
     controller->getOnlineCourse();
     settle();
     EXPECT_EQ(finished.all().size(), 1);
+}
+
+bool ControllerTest::updatePackages() {
+    Reports<bool> done;
+    const auto update = make<MediaUpdateUtil>();
+    update->completeListener = done;
+    update->load();
+    settle();
+    EXPECT_EQ(done.all().size(), 1);
+    EXPECT_THAT(scenes(), testing::IsEmpty());
+    return done.all().at(0);
 }
 
 void DataTest::serveCourses(const QByteArray& reply) {

@@ -4,9 +4,24 @@
 #include "support/Reports.h"
 #include "support/SmallSite.h"
 
+/// A bare player, in which a test takes the steps of the start screen and the main menu itself.
+class ControllerTest : public PlayerTest {
+protected:
+    ControllerTest() { options.bare = true; }
+
+    /// Lets reads and transfers finish.
+    void settle() { wait(0); }
+    /// Logs in, and gives what the controller reported: "online", "offline", or the failure's type and
+    /// message.
+    QString logIn(const QString& code = "sun1");
+    void fetchCourses();
+    /// Gives what the update reported.
+    bool updatePackages();
+};
+
 /// A bare player with small databases of its own, against a small site. That holds the new-kind course 1, of
 /// three weeks around 18 March 2026, and the old-kind course 2.
-class DataTest : public PlayerTest {
+class DataTest : public ControllerTest {
 protected:
     DataTest();
 
@@ -15,12 +30,6 @@ protected:
     static QByteArray catalogue(const QString& items);
     static QString inRoot(const QString& path);
 
-    /// Lets reads and transfers finish.
-    void settle() { wait(0); }
-    /// Logs in, and gives what the controller reported: "online", "offline", or the failure's type and
-    /// message.
-    QString logIn(const QString& code = "sun1");
-    void fetchCourses();
     /// Makes the stand-in answer with other courses.
     void serveCourses(const QByteArray& reply);
 

@@ -24,17 +24,6 @@ constexpr auto kPackageList = "app/qiko/upload/edu/media/update_demo.json";
 
 class DataUpdateTest : public DataTest {
 protected:
-    bool updatePackages() {
-        Reports<bool> done;
-        const auto update = make<MediaUpdateUtil>();
-        update->completeListener = done;
-        update->load();
-        settle();
-        EXPECT_EQ(done.all().size(), 1);
-        EXPECT_THAT(scenes(), IsEmpty());
-        return done.all().at(0);
-    }
-
     void offerFile(int id, int version, const QByteArray& bytes) {
         site.put("file", bytes);
         site.put("app/qiko/upload/edu/lxdata/lx_ini.json",
