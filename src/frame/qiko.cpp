@@ -10,6 +10,7 @@
 #include "frame/utils/BgSoundPlayer.h"
 #include "frame/utils/SoundPlayer.h"
 #include "home/app/StartScene.h"
+#include "media/ui/EncSprite.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
 
@@ -145,6 +146,7 @@ void qiko::handleDeActivate() {
     _activity = false;
     BgSoundPlayer::pause();
     SoundPlayer::stop();
+    EncSprite::stopAll();
     BaseScene::pauseSceneAll();
 }
 
