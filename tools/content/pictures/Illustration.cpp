@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QVector3D>
 
 namespace content {
 namespace {
@@ -28,15 +29,30 @@ QStringList namesIn(const QString& picture) {
     return names;
 }
 
-void paintGround(QPainter& painter, const QRectF& area, const QString& picture) {
-    painter.fillRect(area, QColor(kSkies[quint8(digestOf(picture.toUtf8())[0]) % kSkies.size()]));
-    painter.scale(area.width(), area.height());
+// The sky whose tint is least like that of the figures.
+QColor skyBehind(const QImage& figures) {
+    const auto tint = [](const QColor& colour) {
+        const QVector3D rgb(colour.redF(), colour.greenF(), colour.blueF());
+        return (rgb - QVector3D(1, 1, 1) * (rgb.x() + rgb.y() + rgb.z()) / 3).normalized();
+    };
+    const QVector3D own = tint(figures.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0));
+    return std::ranges::min(kSkies, {}, [&](QRgb sky) { return QVector3D::dotProduct(tint(sky), own); });
+}
+
+QImage onGround(const QImage& figures) {
+    QImage image(figures.size(), QImage::Format_RGB32);
+    image.fill(skyBehind(figures));
+    QPainter painter(&image);
+    painter.scale(image.width(), image.height());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 248, 231, 130));
     painter.drawEllipse(QPointF(0.15, 1.1), 0.6, 0.36);
     painter.drawEllipse(QPointF(0.85, 1.15), 0.7, 0.38);
     painter.resetTransform();
+    painter.drawImage(0, 0, figures);
+    painter.end();
+    return image;
 }
 
 // In centred rows, with as many columns as make the pictures largest.
@@ -62,27 +78,27 @@ void paintFigures(QPainter& painter, const QRectF& area, const QStringList& name
     }
 }
 
-QByteArray illustration(const QString& picture, QSize size, Ground ground, const QByteArray& format) {
-    return cachedBytes("illustration-1", serialised(packagesDigest(), picture, size, int(ground), format),
-                       [&] {
-                           QImage image(size, QImage::Format_ARGB32_Premultiplied);
-                           image.fill(Qt::transparent);
-                           QPainter painter(&image);
-                           QRectF area = image.rect();
-                           if (ground == Ground::Painted) {
-                               paintGround(painter, area, picture);
-                               // Titles and subtitles lie over the edges.
-                               area -= QMarginsF(0.08 * area.width(), 0.13 * area.height(),
-                                                 0.08 * area.width(), 0.17 * area.height());
-                           }
-                           paintFigures(painter, area, namesIn(picture));
-                           painter.end();
+QImage drawn(const QString& picture, QSize size, Ground ground) {
+    QImage figures(size, QImage::Format_ARGB32_Premultiplied);
+    figures.fill(Qt::transparent);
+    QRectF area = figures.rect();
+    // Titles and subtitles lie over the edges of a painted picture.
+    if (ground == Ground::Painted)
+        area -= QMarginsF(0.08 * area.width(), 0.13 * area.height(), 0.08 * area.width(), 0.17 * area.height());
+    QPainter painter(&figures);
+    paintFigures(painter, area, namesIn(picture));
+    painter.end();
+    return ground == Ground::Painted ? onGround(figures) : figures;
+}
 
-                           QBuffer file;
-                           if (!image.save(&file, format, format == "JPEG" ? kJpegQuality : -1))
-                               throw ContentError("cannot encode a picture as " + format);
-                           return file.data();
-                       });
+QByteArray illustration(const QString& picture, QSize size, Ground ground, const QByteArray& format) {
+    const QByteArray inputs = serialised(packagesDigest(), picture, size, int(ground), format);
+    return cachedBytes("illustration-2", inputs, [&] {
+        QBuffer file;
+        if (!drawn(picture, size, ground).save(&file, format, format == "JPEG" ? kJpegQuality : -1))
+            throw ContentError("cannot encode a picture as " + format);
+        return file.data();
+    });
 }
 
 } // namespace

@@ -93,8 +93,8 @@ Pcm halved(const Pcm& input) {
     return output;
 }
 
-void removeRumble(Pcm& samples) {
-    const auto keep = float(std::exp(-2 * std::numbers::pi * kRumbleHz / kSampleRate));
+void removeBelow(double hertz, Pcm& samples) {
+    const auto keep = float(std::exp(-2 * std::numbers::pi * hertz / kSampleRate));
     for (int pass = 0; pass < 2; ++pass) {
         float drift = 0;
         for (float& sample : samples) {
@@ -102,6 +102,17 @@ void removeRumble(Pcm& samples) {
             sample -= drift;
         }
     }
+}
+
+// Breath that hit the microphone thumps under a consonant, where nothing low belongs. The cure fades
+// out towards the vowel.
+void removeThump(std::span<float> consonant) {
+    constexpr double kThumpHz = 400;
+    constexpr float kFade = samplesIn(15);
+    Pcm clean(consonant.begin(), consonant.end());
+    removeBelow(kThumpHz, clean);
+    for (size_t i = 0; i < clean.size(); ++i)
+        consonant[i] = std::lerp(consonant[i], clean[i], std::min(1.0f, float(clean.size() - i) / kFade));
 }
 
 // Finds the periods of a voiced sound by walking both ways from its strongest one.
@@ -198,7 +209,7 @@ void dropBefore(Recording& recording, int start) {
 Recording analysed(const QString& path) {
     Recording recording{halved(decodeOgg(path))};
     Pcm& samples = recording.samples;
-    removeRumble(samples);
+    removeBelow(kRumbleHz, samples);
     recording.marks = PeriodFinder(samples).marks();
     if (recording.marks.size() < kFewestMarks)
         return {};
@@ -210,6 +221,7 @@ Recording analysed(const QString& path) {
         kLevel / rmsOf(std::span(samples).subspan(voicedFrom, recording.marks.back() - voicedFrom));
     for (float& sample : samples)
         sample *= gain;
+    removeThump(std::span(samples).first(voicedFrom));
 
     constexpr int kStep = samplesIn(4);
     int start = std::max(0, voicedFrom - kLongestConsonant);
@@ -236,20 +248,28 @@ int markAt(const Recording& recording, int percent) {
     return recording.marks[(recording.marks.size() - 1) * std::clamp(percent, 0, 100) / 100];
 }
 
+// The two fade into each other over the period that follows the seam.
+Recording joined(Recording head, int seam, const Recording& tail) {
+    const int overlap = std::min(tail.marks[1], int(head.samples.size()) - seam);
+    head.samples.resize(seam + tail.samples.size());
+    for (int i = 0; i < std::ssize(tail.samples); ++i) {
+        float& sample = head.samples[seam + i];
+        sample = i < overlap ? std::lerp(sample, tail.samples[i], float(i) / float(overlap)) : tail.samples[i];
+    }
+    std::erase_if(head.marks, [&](int mark) { return mark >= seam; });
+    for (const int mark : tail.marks)
+        head.marks.push_back(seam + mark);
+    return head;
+}
+
 Recording spliced(const Row& row) {
+    constexpr int kLatestStart = 80;
     Recording tail = recorded(row.required("tail"));
-    dropBefore(tail, markAt(tail, row.number("from")));
+    dropBefore(tail, markAt(tail, std::min(row.number("from"), kLatestStart)));
     if (row["head"].isEmpty())
         return tail;
-
-    Recording joined = recorded(row["head"]);
-    const int seam = markAt(joined, row.number("until"));
-    joined.samples.resize(seam);
-    std::erase_if(joined.marks, [&](int mark) { return mark >= seam; });
-    mixInto(joined.samples, tail.samples, seam);
-    for (const int mark : tail.marks)
-        joined.marks.push_back(seam + mark);
-    return joined;
+    const Recording head = recorded(row["head"]);
+    return joined(head, markAt(head, row.number("until")), tail);
 }
 
 Recording made(const QString& letters) {

@@ -9,7 +9,7 @@ namespace content {
 namespace {
 
 // Raise it whenever the analysis, the synthesis or the MP3 encoding changes.
-constexpr int kVoiceVersion = 1;
+constexpr int kVoiceVersion = 2;
 
 constexpr float kSpeechLevel = 0.16f;
 constexpr int kFadeIn = samplesIn(6);

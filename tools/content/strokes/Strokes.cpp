@@ -155,15 +155,16 @@ bool hasFlatBottom(const QPolygon& median) {
     return bottom.boundingRect().width() > kShortestRun * bounds.height();
 }
 
-// The package gives some pairs of strokes one letter. The second of each pair has a digit here.
+// The package gives some pairs of strokes one letter. The second of each pair has a digit here, and is
+// told by its shape or by its neighbours: the hooks of 饣 and 欠, the bowl of 心, the slant of 气.
 QChar kindOf(const QString& codes, qsizetype index, const QPolygon& median) {
     const QString before = codes.left(index);
     const QString after = codes.mid(index + 1);
     switch (codes[index].unicode()) {
     case 'd': return 'k';
-    case 'e': return endsInHook(median) ? '1' : 'e';
-    case 'y': return before.endsWith('d') && after.startsWith("kk") ? '2' : 'y';
-    case 'o': return hasFlatBottom(median) ? '3' : 'o';
+    case 'e': return endsInHook(median) || (before.endsWith('s') && (after.startsWith('h') || after == "sl")) ? '1' : 'e';
+    case 'y': return (before.endsWith('d') || before.endsWith('k')) && after.startsWith('k') ? '2' : 'y';
+    case 'o': return hasFlatBottom(median) && !before.endsWith("sjj") ? '3' : 'o';
     case 'b': return before.endsWith("fcs") ? '4' : 'b';
     case 'w': return after.startsWith('f') ? '5' : 'w';
     case 'v': return before.endsWith('s') ? '6' : 'v';
