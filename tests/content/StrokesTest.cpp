@@ -72,7 +72,10 @@ TEST(Strokes, HaveTheNamesThatSchoolbooksGiveThem) {
     for (const Row& row : readTable("stroke_kinds.tsv"))
         names[row.character("code")] = row["name"];
     const std::pair<QString, QString> cases[] = {
-        {"九", "撇 横折弯钩"}, {"气", "撇 横 横 横斜钩"}, {"必", "点 卧钩 点 撇 点"}, {"欠", "撇 横钩 撇 捺"},
+        {"九", "撇 横折弯钩"},
+        {"气", "撇 横 横 横斜钩"},
+        {"必", "点 卧钩 点 撇 点"},
+        {"欠", "撇 横钩 撇 捺"},
         {"飞", "横斜钩 撇 点"},
         {"又", "横撇 捺"},
         {"写", "点 横钩 横 竖折折钩 横"},

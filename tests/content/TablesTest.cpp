@@ -43,7 +43,7 @@ TEST(Table, ReadsWhatASpreadsheetWritesAndNamesTheRowAtFault) {
     EXPECT_THAT([] { table("a|b", "x|y|z"); }, failsAt("t.tsv:3", "more cells"));
     EXPECT_THAT([] { table("a", "x\nx", "a"); }, failsAt("t.tsv:4", "listed twice"));
     EXPECT_THAT([&] { rows[0].blame([] {
-                          illustrationPng("panda+no-such-thing", {8, 8});
+                          illustrationPng("no-such-thing", {8, 8});
                       }); },
                 failsAt("t.tsv:3", "no picture named \"no-such-thing\""));
     EXPECT_THAT([&] { rows[0].blame([] { speak("blorf", ""); }); },

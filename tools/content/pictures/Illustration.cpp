@@ -35,7 +35,8 @@ QColor skyBehind(const QImage& figures) {
         const QVector3D rgb(colour.redF(), colour.greenF(), colour.blueF());
         return (rgb - QVector3D(1, 1, 1) * (rgb.x() + rgb.y() + rgb.z()) / 3).normalized();
     };
-    const QVector3D own = tint(figures.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0));
+    const QVector3D own =
+        tint(figures.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0));
     return std::ranges::min(kSkies, {}, [&](QRgb sky) { return QVector3D::dotProduct(tint(sky), own); });
 }
 
@@ -84,7 +85,8 @@ QImage drawn(const QString& picture, QSize size, Ground ground) {
     QRectF area = figures.rect();
     // Titles and subtitles lie over the edges of a painted picture.
     if (ground == Ground::Painted)
-        area -= QMarginsF(0.08 * area.width(), 0.13 * area.height(), 0.08 * area.width(), 0.17 * area.height());
+        area -=
+            QMarginsF(0.08 * area.width(), 0.13 * area.height(), 0.08 * area.width(), 0.17 * area.height());
     QPainter painter(&figures);
     paintFigures(painter, area, namesIn(picture));
     painter.end();

@@ -254,7 +254,8 @@ Recording joined(Recording head, int seam, const Recording& tail) {
     head.samples.resize(seam + tail.samples.size());
     for (int i = 0; i < std::ssize(tail.samples); ++i) {
         float& sample = head.samples[seam + i];
-        sample = i < overlap ? std::lerp(sample, tail.samples[i], float(i) / float(overlap)) : tail.samples[i];
+        sample =
+            i < overlap ? std::lerp(sample, tail.samples[i], float(i) / float(overlap)) : tail.samples[i];
     }
     std::erase_if(head.marks, [&](int mark) { return mark >= seam; });
     for (const int mark : tail.marks)

@@ -162,7 +162,9 @@ QChar kindOf(const QString& codes, qsizetype index, const QPolygon& median) {
     const QString after = codes.mid(index + 1);
     switch (codes[index].unicode()) {
     case 'd': return 'k';
-    case 'e': return endsInHook(median) || (before.endsWith('s') && (after.startsWith('h') || after == "sl")) ? '1' : 'e';
+    case 'e':
+        return endsInHook(median) || (before.endsWith('s') && (after.startsWith('h') || after == "sl")) ? '1'
+                                                                                                        : 'e';
     case 'y': return (before.endsWith('d') || before.endsWith('k')) && after.startsWith('k') ? '2' : 'y';
     case 'o': return hasFlatBottom(median) && !before.endsWith("sjj") ? '3' : 'o';
     case 'b': return before.endsWith("fcs") ? '4' : 'b';
