@@ -1,0 +1,117 @@
+#include "dataserver/entry/CourseInfo.h"
+#include "frame/utils/FocusUtil.h"
+#include "home/app/kc/NewStudyScene.h"
+#include "home/app/kc/page/CyPage.h"
+#include "support/Walks.h"
+
+using testing::ElementsAre;
+
+class LessonTest : public WalkTest {
+protected:
+    void openMadeUp(const NewLessonInfo& lesson) {
+        logIn();
+        make<NewStudyScene>(std::make_shared<NewLessonInfo>(lesson))->startScene();
+        until("NewStudyScene");
+    }
+};
+
+TEST_F(LessonTest, TheGridsEdgesStepThroughTheWeeksUpToTheFirstAndTheLast) {
+    logIn();
+    openMenuItem(Page::Learn);
+    until("CourseMainScene");
+    EXPECT_TRUE(shows("第03周(2026.03.16-03.22)"));
+
+    press("left");
+    EXPECT_EQ(toast(), "已切换至第02周");
+    EXPECT_TRUE(heard("great"));
+    press("left");
+    wait(5000);
+    press("left");
+    EXPECT_EQ(toast(), "");
+    EXPECT_TRUE(shows("第01周"));
+
+    press("up ok up ok");
+    EXPECT_TRUE(shows("第12周"));
+    press("down right right right");
+    EXPECT_EQ(toast(), "已经是最后一周了");
+
+    press("up up right right ok");
+    EXPECT_THAT(scenes(), ElementsAre("MainScene"));
+}
+
+TEST_F(LessonTest, ALessonOpensOnItsOwnTabAndThePagesEdgesTurnToTheNeighbours) {
+    logIn();
+    openLesson(3, 4);
+    EXPECT_THAT(driver().texts(), testing::IsSupersetOf({"g", "k", "h"}));
+    shot("PyPage");
+
+    press("right right right");
+    EXPECT_TRUE(shows("照一照"));
+    shot("HdPage");
+    press("ok");
+    EXPECT_EQ(toast(), "本课没有学习任何汉字哦");
+
+    press("up right down");
+    EXPECT_TRUE(shows("等级匹配度"));
+    shot("YdPage");
+    press("up right right", 100);
+    wait(kPause);
+    EXPECT_TRUE(shows("鸽")) << "a key during a slide is ignored";
+    press("right down");
+    EXPECT_TRUE(shows("无汉字内容"));
+
+    press("up up");
+    EXPECT_NE(FocusUtil::_target.get(), nullptr);
+    press("left ok");
+    EXPECT_EQ(scene(), "CourseMainScene");
+}
+
+TEST_F(LessonTest, AWordIsReadAndTurnedAndComesBackWhenTheFocusMovesOn) {
+    logIn();
+    openLesson(3, 0);
+    openTab(Tab::Words);
+    shot("CyPage");
+    sounds();
+    press("ok", 100);
+    EXPECT_TRUE(heard("bytes"));
+    EXPECT_TRUE(shows("dà"));
+    wait(4000);
+    EXPECT_FALSE(shows("dà")) << "the card shows its picture";
+
+    press("right", 1000);
+    EXPECT_TRUE(shows("shān"));
+    press("ok left", 100);
+    wait(4000);
+    EXPECT_TRUE(shows("shí")) << "a reading that was broken off turns nothing";
+}
+
+TEST_F(LessonTest, WordItemsMayCarryTheirSyllables) {
+    options.bare = true;
+    driver();
+    const QList<CyInfo> words = CyPage::wordsOf("#甲乙|jiǎ  yǐ##丙|bǐng|x#丁|");
+    ASSERT_EQ(words.size(), 3);
+    EXPECT_THAT(words[0].cyPys(), ElementsAre("jiǎ", "yǐ"));
+    EXPECT_EQ(words[1]._cy, "丙|bǐng|x");
+    EXPECT_EQ(words[2]._cy, "丁");
+    EXPECT_TRUE(words[2].cyPys().isEmpty());
+}
+
+TEST_F(LessonTest, ALessonOfOddAndUnknownThingsShowsPromptsAndPlainText) {
+    openMadeUp({._name = "<b>" + QString(60, u'长'),
+                ._hzKsInfo = "龘A",
+                ._ydKsInfo = "987654,#",
+                ._pyKsInfo = ",#,",
+                ._cyKsInfo = "一个非常非常长的词语#龘",
+                ._type = 7});
+    EXPECT_TRUE(shows("<b>长"));
+    shot("OddLesson");
+    press("ok right ok", 5000);
+    press("right");
+    EXPECT_TRUE(shows("A"));
+    press("right right");
+    EXPECT_TRUE(shows("无拼音内容"));
+    press("ok down up right right");
+    EXPECT_TRUE(shows("无阅读内容"));
+    press("back");
+    EXPECT_EQ(scene(), "MainScene");
+}
