@@ -1,4 +1,4 @@
-// The real program in a real window: its launch, and what it costs at rest.
+// The real program in a real window: its launch, and what it costs on the resting main menu.
 
 #include "Bench.h"
 
@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int kDesignWidth = 1280;
 constexpr int kLaunches = 7;
 constexpr int kSettlingSeconds = 5;
 constexpr int kRestingSeconds = 15;
@@ -44,6 +45,27 @@ double timeToPicture(VirtualScreen& screen, const QString& program, const QStrin
     process.waitForFinished();
     awaitCovered(screen, false);
     return time;
+}
+
+void awaitColor(const VirtualScreen& screen, QPoint designPoint, quint32 color, const char* what) {
+    const QPoint point = designPoint * Bench::kScreen.width() / kDesignWidth;
+    if (!VirtualScreen::eventually([&] { return screen.pixel(point) == color; }))
+        throw std::runtime_error(std::string(what) + " never came");
+    // The keys come on when everything has slid into its place.
+    QThread::sleep(1);
+}
+
+/// Logs in, answers the course question and shows every page once.
+void walkRoundTheMainMenu(VirtualScreen& screen) {
+    constexpr quint32 kSun = 0xFFC83D, kTeal = 0x1F7A8C;
+    constexpr int kPages = 4;
+    awaitColor(screen, {580, 636}, kSun, "the start button");
+    screen.xdotool("key Return");
+    awaitColor(screen, {490, 60}, kTeal, "the course chooser");
+    screen.xdotool("key Return");
+    QThread::sleep(kSettlingSeconds);
+    screen.xdotool("key --delay 1500 Up" + QString(" Right").repeated(kPages));
+    awaitColor(screen, {300, 692}, kSun, "the first menu item");
 }
 
 /// Of all the threads of a process.
@@ -82,7 +104,7 @@ BENCHMARK(rest) {
     VirtualScreen screen(Bench::kScreen);
     const Player player;
     const QProcess& process = screen.start(player.program, player.arguments);
-    awaitCovered(screen, true);
+    walkRoundTheMainMenu(screen);
     QThread::sleep(kSettlingSeconds);
 
     const double before = processorSeconds(process);

@@ -1,0 +1,202 @@
+#include "support/VirtualScreen.h"
+#include "support/Walks.h"
+
+#include "frame/Installation.h"
+#include "frame/base/CustomEvent.h"
+#include "frame/qiko.h"
+#include "frame/ui/Global.h"
+#include "platform/input/Keypad.h"
+
+#include <QDir>
+#include <QImage>
+#include <QThread>
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class StartTest : public WalkTest {
+protected:
+    /// Runs the player from an application folder that links to all the files but these layouts.
+    void loseLayouts(const QStringList& names) {
+        options.application = home.filePath("app");
+        const auto linkAllBut = [this](const QString& folder, const QStringList& left) {
+            QDir().mkpath(options.application + folder);
+            for (const QFileInfo& entry : QDir(Paths::app + folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+                if (!left.contains(entry.fileName()))
+                    QFile::link(entry.filePath(), options.application + folder + entry.fileName());
+            }
+        };
+        linkAllBut("/", {"data"});
+        linkAllBut("/data/", {"swf_ui"});
+        linkAllBut("/data/swf_ui/", names);
+    }
+};
+
+TEST_F(StartTest, AFreshHomeUpdatesLogsInAsksForTheCourseAndLeadsToALesson) {
+    server().setFault(StandIn::Fault::Stall, ".zip");
+    untilShown("正在更新数据");
+    shot("StartScene-updating");
+    press("ok");
+    EXPECT_THAT(scenes(), ElementsAre("StartScene", "WaitingDlg"));
+    server().setFault(StandIn::Fault::None);
+    awaitStartScreen();
+    EXPECT_EQ(toast(), "");
+    EXPECT_TRUE(shows("v" + Global::appVersionLabel()));
+    EXPECT_TRUE(heard("start.mp3"));
+    EXPECT_THAT(server().takeRequests(), testing::Not(Contains("LogIn_edu")));
+
+    press("ok");
+    EXPECT_EQ(toast(), "登录成功");
+    until("CourseSelectDialog");
+    EXPECT_THAT(scenes(), ElementsAre("MainScene", "CourseSelectDialog"));
+    EXPECT_EQ(toast(), "请选择您班级的课程");
+    press("ok");
+    EXPECT_TRUE(shows("阳光幼儿园"));
+    press("ok ok");
+    until("CourseMainScene");
+    EXPECT_TRUE(shows("第03周"));
+    press("ok");
+    until("NewStudyScene");
+    EXPECT_TRUE(shows("山和田"));
+    press("up");
+    for (const char* text : {"sh", "刮一刮", "", "大山", "禾"}) {
+        press("right");
+        EXPECT_TRUE(shows(text));
+    }
+
+    restart();
+    awaitStartScreen();
+    press("ok");
+    wait(10'000);
+    EXPECT_THAT(scenes(), ElementsAre("MainScene")) << "The course is asked for only once.";
+    openLesson(2, 4);
+    EXPECT_TRUE(shows("拼音 b p m f"));
+    openTab(Tab::Words);
+    EXPECT_TRUE(shows("爸爸"));
+}
+
+TEST_F(StartTest, ARefusedCodeLeadsThroughTheSignInDialogAndItsKeypad) {
+    awaitStartScreen();
+    Installation::current().institutionCode = "111111";
+    press("ok");
+    EXPECT_EQ(toast(), "登录失败");
+    until("SignInDlg");
+    wait(4000);
+    press("back back");
+    EXPECT_THAT(scenes(), ElementsAre("StartScene"));
+    EXPECT_EQ(toast(), "");
+
+    press("ok");
+    ASSERT_TRUE(Keypad::shown());
+    // From "a" up to the row of digits.
+    press("up right ok right right ok right right ok right right ok");
+    press("left left left left left left left ok");
+    press("right right right right right right right right right ok");
+    EXPECT_TRUE(shows("246810"));
+    press("back down ok");
+    EXPECT_EQ(toast(), "登录成功");
+    until("MainScene");
+}
+
+TEST_F(StartTest, WithoutAServerOkTriesAgain) {
+    server().setFault(StandIn::Fault::Refuse);
+    awaitStartScreen();
+    press("ok");
+    EXPECT_EQ(toast(), "无法连接服务器，请检查网络后重试");
+    EXPECT_THAT(scenes(), ElementsAre("StartScene"));
+    server().setFault(StandIn::Fault::None);
+    press("ok");
+    until("MainScene");
+}
+
+TEST_F(StartTest, OnlyOnAndroidTwoQuickBacksExit) {
+    logIn();
+    press("back back back back");
+    EXPECT_FALSE(driver().exited());
+
+    options.android = true;
+    restart();
+    press("back back", 100);
+    EXPECT_EQ(toast(), "") << "The intro takes no keys.";
+    awaitStartScreen();
+    press("back");
+    EXPECT_EQ(toast(), "再按一次退出");
+    Global::alert("另一条消息");
+    wait(2000);
+    press("back");
+    EXPECT_FALSE(driver().exited());
+    press("back");
+    EXPECT_TRUE(driver().exited());
+
+    restart();
+    logIn();
+    press("back back");
+    EXPECT_EQ(toast(), "再按一次退出") << "The first only lowers the menu.";
+    EXPECT_FALSE(driver().exited());
+    press("back");
+    EXPECT_TRUE(driver().exited());
+}
+
+TEST_F(StartTest, ALogoutEndsEveryScreenAndStartsAfresh) {
+    logIn();
+    openLesson(3, 0);
+    sounds();
+    qiko::_this->dispatchEvent(CustomEvent(CustomEvent::LOGOUT_USER));
+    EXPECT_THAT(scenes(), ElementsAre("StartScene"));
+    logIn();
+    EXPECT_TRUE(heard("start.mp3"));
+    openLesson(3, 1);
+    EXPECT_TRUE(shows("花草树"));
+}
+
+TEST_F(StartTest, MissingLayoutsStillLeadToTheCourse) {
+    loseLayouts({"start.swf", "main_bg_xyx.swf"});
+    untilShown("场景加载失败");
+    logIn();
+    openLesson(3, 0);
+    EXPECT_EQ(takeMissing().size(), 2);
+}
+
+/// Each key is sent to the real program once its window shows what the driver showed before that key.
+TEST_F(StartTest, TheSameRoadInARealWindow) {
+    constexpr int kSpacing = 24;
+    constexpr int kRest = 10'000;
+    constexpr int kKeyPause = 700;
+    const std::pair<const char*, const char*> keys[] = {
+        {"ok", "Return"}, {"ok", "Return"}, {"ok", "Return"}, {"ok", "Return"}, {"up", "Up"}, {"right", "Right"},
+        {"right", "Right"}, {"right", "Right"}, {"right", "Right"}, {"back", "Escape"}};
+
+    const QTemporaryDir freshHome;
+    VirtualScreen screen(options.size);
+    screen.start(QString(Paths::bin) + "/qiko", {"--home", freshHome.path(), "--server", server().baseAddress()});
+    const auto windowCatchesUp = [&] {
+        const QImage& picture = driver().window().picture();
+        return VirtualScreen::eventually([&] {
+            for (int y = 0; y < picture.height(); y += kSpacing) {
+                for (int x = 0; x < picture.width(); x += kSpacing) {
+                    if (screen.pixel({x, y}) != (picture.pixel(x, y) & 0xFFFFFF))
+                        return false;
+                }
+            }
+            return true;
+        });
+    };
+
+    awaitStartScreen();
+    QStringList road;
+    for (const auto& [remoteKey, keyboardKey] : keys) {
+        road << scene();
+        ASSERT_TRUE(windowCatchesUp()) << road.join(" ").toStdString();
+        // The last frames of a slide may not touch the points that are compared.
+        QThread::msleep(kKeyPause);
+        screen.xdotool(QString("key ") + keyboardKey);
+        press(remoteKey, kRest);
+    }
+    EXPECT_TRUE(windowCatchesUp());
+    road.removeDuplicates();
+    EXPECT_THAT(road, ElementsAre("StartScene", "CourseSelectDialog", "MainScene", "CourseMainScene", "NewStudyScene"));
+}
+
+} // namespace
