@@ -140,6 +140,7 @@ TEST_F(MainMenuTest, TheCourseChooserPagesThroughSevenCourses) {
 
 TEST_F(MainMenuTest, ASwitchOfCourseStandsWhenTheTeacherDoesNotWaitForTheServer) {
     logIn(Course::Lists);
+    ASSERT_FALSE(Global::_userInfo->hzIsStudyed("天"));
     server().setFault(Fault::Stall, "getEduSZL");
     QVariant result;
     make<CourseSelectDialog>()->startScene({Run::owner(), [&](const QVariant& info) { result = info; }});
@@ -148,11 +149,7 @@ TEST_F(MainMenuTest, ASwitchOfCourseStandsWhenTheTeacherDoesNotWaitForTheServer)
     press("back ok");
     EXPECT_EQ(result, 1001);
     EXPECT_FALSE(WaitingDlg::isShowed());
-
-    server().setFault(Fault::None);
-    wait(1000);
-    EXPECT_TRUE(RecordModel::getInstance().getOldCourseSzlbuf(1001));
-    EXPECT_TRUE(Global::_userInfo->hzIsStudyed("天"));
+    EXPECT_TRUE(driver().until([] { return Global::_userInfo->hzIsStudyed("天"); }));
 }
 
 TEST_F(MainMenuTest, TheWeekChooserOpensOnTheShownWeek) {

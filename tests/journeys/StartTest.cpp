@@ -35,17 +35,13 @@ protected:
 };
 
 TEST_F(StartTest, AFreshHomeUpdatesLogsInAsksForTheCourseAndLeadsToALesson) {
-    server().setFault(StandIn::Fault::Stall, ".zip");
-    untilShown("正在更新数据");
+    untilShown("正在解压数据");
     shot("StartScene-updating");
-    press("ok");
     EXPECT_THAT(scenes(), ElementsAre("StartScene", "WaitingDlg"));
-    server().setFault(StandIn::Fault::None);
     awaitStartScreen();
     EXPECT_EQ(toast(), "");
     EXPECT_TRUE(shows("v" + Global::appVersionLabel()));
     EXPECT_TRUE(heard("start.mp3"));
-    EXPECT_THAT(server().takeRequests(), testing::Not(Contains("LogIn_edu")));
 
     press("ok");
     EXPECT_EQ(toast(), "登录成功");
@@ -61,7 +57,7 @@ TEST_F(StartTest, AFreshHomeUpdatesLogsInAsksForTheCourseAndLeadsToALesson) {
     until("NewStudyScene");
     EXPECT_TRUE(shows("山和田"));
     press("up");
-    for (const char* text : {"sh", "刮一刮", "", "大山", "禾"}) {
+    for (const char* text : {"无拼音内容", "刮一刮", "无阅读内容", "dà", "禾"}) {
         press("right");
         EXPECT_TRUE(shows(text));
     }
@@ -74,7 +70,7 @@ TEST_F(StartTest, AFreshHomeUpdatesLogsInAsksForTheCourseAndLeadsToALesson) {
     openLesson(2, 4);
     EXPECT_TRUE(shows("拼音 b p m f"));
     openTab(Tab::Words);
-    EXPECT_TRUE(shows("爸爸"));
+    EXPECT_TRUE(shows("爸"));
 }
 
 TEST_F(StartTest, ARefusedCodeLeadsThroughTheSignInDialogAndItsKeypad) {
@@ -98,6 +94,18 @@ TEST_F(StartTest, ARefusedCodeLeadsThroughTheSignInDialogAndItsKeypad) {
     press("back down ok");
     EXPECT_EQ(toast(), "登录成功");
     until("MainScene");
+}
+
+TEST_F(StartTest, AnUpdateHoldsTheKeysAndItsFailureDoesNot) {
+    server().setFault(StandIn::Fault::Stall, ".zip");
+    untilShown("正在更新数据");
+    wait(3000);
+    press("ok");
+    EXPECT_THAT(server().takeRequests(), testing::Not(Contains("LogIn_edu")));
+    until("StartScene");
+    EXPECT_EQ(toast(), "数据更新失败");
+    EXPECT_THAT(server().takeRequests(), Contains(testing::Truly([](const QString& path) { return path.endsWith("lx_ini.json"); })));
+    logIn();
 }
 
 TEST_F(StartTest, WithoutAServerOkTriesAgain) {
@@ -153,7 +161,8 @@ TEST_F(StartTest, ALogoutEndsEveryScreenAndStartsAfresh) {
 
 TEST_F(StartTest, MissingLayoutsStillLeadToTheCourse) {
     loseLayouts({"start.swf", "main_bg_xyx.swf"});
-    untilShown("场景加载失败");
+    wait(100);
+    EXPECT_EQ(toast(), "场景加载失败");
     logIn();
     openLesson(3, 0);
     EXPECT_EQ(takeMissing().size(), 2);

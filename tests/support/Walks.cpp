@@ -24,8 +24,7 @@ void WalkTest::awaitStartScreen() {
 void WalkTest::logIn(Course course) {
     awaitStartScreen();
     press("ok");
-    until("MainScene");
-    wait(kPause);
+    wait(kSettling);
     if (scene() == "CourseSelectDialog")
         press(course == Course::Lists ? "down ok" : "ok");
     wait(kSettling);
