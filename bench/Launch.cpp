@@ -64,7 +64,7 @@ void walkRoundTheMainMenu(VirtualScreen& screen) {
     awaitColor(screen, {490, 60}, kTeal, "the course chooser");
     screen.xdotool("key Return");
     QThread::sleep(kSettlingSeconds);
-    screen.xdotool("key --delay 1500 Up" + QString(" Right").repeated(kPages));
+    screen.xdotool("key Up" + QString(" sleep 1.5 key Right").repeated(kPages));
     awaitColor(screen, {300, 692}, kSun, "the first menu item");
 }
 

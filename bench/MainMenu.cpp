@@ -2,14 +2,34 @@
 
 #include "PlayerBench.h"
 
-BENCHMARK(startScreen) {
+#include "frame/base/CustomEvent.h"
+#include "frame/qiko.h"
+
+BENCHMARK(mainMenu) {
     PlayerBench player;
-    player.opening("start.opening", "wait 200; until StartScene");
     player.run("wait 3000; press ok");
-    player.opening("menu.opening", "until CourseSelectDialog; wait 1000");
+    player.opening("menu.opening", "until MainScene; wait 66");
+    player.moving("menu.fading", "wait 300");
+    player.opening("menu.course-chooser", "until CourseSelectDialog; wait 1000");
     player.run("press ok; wait 5000");
-    player.moving("menu.items", "press right; wait 700; press left; wait 700; press up; wait 700; press up; wait 700; press down; wait 700");
+    player.moving("menu.focus",
+                  "press right; wait 700; press up; wait 700; press up; wait 700; press down; wait 700");
+
+    // A page is drawn when it first shows, like a screen that opens.
     const QString round = QString("press right; wait 1000;").repeated(4);
     player.opening("menu.first-turns", round);
-    player.moving("menu.turns", round.repeated(3));
+    player.moving("menu.turns", round.repeated(2));
+}
+
+BENCHMARK(startScreen) {
+    PlayerBench player;
+    // After a logout, because the driver crowds the whole first data update into one frame.
+    player.run("wait 3000; press ok; until CourseSelectDialog; press ok; wait 5000");
+    // Painting the other pages pushes the start screen's pictures out of the cache.
+    player.frames(QString("press left; wait 1500;").repeated(4));
+    qiko::_this->dispatchEvent(CustomEvent(CustomEvent::LOGOUT_USER));
+    player.opening("start.opening", "wait 700");
+    player.moving("start.intro", "wait 3000");
+    player.opening("start.login", "press ok; wait 100");
+    player.moving("start.outro", "wait 1100");
 }

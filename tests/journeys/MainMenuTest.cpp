@@ -31,10 +31,15 @@ protected:
     void offerEmptyCourses(int count) {
         QJsonArray courses;
         for (int id = 1; id <= count; ++id) {
-            const QString name = id == 2 ? "<b>" + QString("很长的名字").repeated(12) : QString("%1班").arg(id);
-            courses.append(QJsonObject{{"kcdata", QJsonObject{{"kcid", id}, {"name", name}, {"type", 16}, {"toplevel", count - id}}}});
+            const QString name =
+                id == 2 ? "<b>" + QString("很长的名字").repeated(12) : QString("%1班").arg(id);
+            courses.append(QJsonObject{
+                {"kcdata",
+                 QJsonObject{{"kcid", id}, {"name", name}, {"type", 16}, {"toplevel", count - id}}}});
         }
-        server().setNonsense("\r\n" + QJsonDocument(QJsonObject{{"RES_NUMS", 0}, {"kcinfo", courses}}).toJson(QJsonDocument::Compact));
+        server().setNonsense(
+            "\r\n" +
+            QJsonDocument(QJsonObject{{"RES_NUMS", 0}, {"kcinfo", courses}}).toJson(QJsonDocument::Compact));
         server().setFault(Fault::Nonsense, "getAllKCInfo");
     }
 

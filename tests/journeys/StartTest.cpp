@@ -23,7 +23,8 @@ protected:
         options.application = home.filePath("app");
         const auto linkAllBut = [this](const QString& folder, const QStringList& left) {
             QDir().mkpath(options.application + folder);
-            for (const QFileInfo& entry : QDir(Paths::app + folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            for (const QFileInfo& entry :
+                 QDir(Paths::app + folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
                 if (!left.contains(entry.fileName()))
                     QFile::link(entry.filePath(), options.application + folder + entry.fileName());
             }
@@ -35,9 +36,16 @@ protected:
 };
 
 TEST_F(StartTest, AFreshHomeUpdatesLogsInAsksForTheCourseAndLeadsToALesson) {
-    untilShown("正在解压数据");
+    server().setFault(StandIn::Fault::Stall, ".zip");
+    untilShown("正在更新数据");
+    const int packagedVersion = Global::getDataVersion();
     shot("StartScene-updating");
-    EXPECT_THAT(scenes(), ElementsAre("StartScene", "WaitingDlg"));
+    server().setFault(StandIn::Fault::None);
+    // In real time, or the clock would run into the download's time-out.
+    ASSERT_TRUE(VirtualScreen::eventually([&] {
+        wait(0);
+        return Global::getDataVersion() > packagedVersion;
+    }));
     awaitStartScreen();
     EXPECT_EQ(toast(), "");
     EXPECT_TRUE(shows("v" + Global::appVersionLabel()));
@@ -57,7 +65,7 @@ TEST_F(StartTest, AFreshHomeUpdatesLogsInAsksForTheCourseAndLeadsToALesson) {
     until("NewStudyScene");
     EXPECT_TRUE(shows("山和田"));
     press("up");
-    for (const char* text : {"无拼音内容", "刮一刮", "无阅读内容", "dà", "禾"}) {
+    for (const char* text : {"无拼音内容", "刮一刮", "小雨点", "dà", "禾"}) {
         press("right");
         EXPECT_TRUE(shows(text));
     }
@@ -104,7 +112,8 @@ TEST_F(StartTest, AnUpdateHoldsTheKeysAndItsFailureDoesNot) {
     EXPECT_THAT(server().takeRequests(), testing::Not(Contains("LogIn_edu")));
     until("StartScene");
     EXPECT_EQ(toast(), "数据更新失败");
-    EXPECT_THAT(server().takeRequests(), Contains(testing::Truly([](const QString& path) { return path.endsWith("lx_ini.json"); })));
+    EXPECT_THAT(server().takeRequests(),
+                Contains(testing::Truly([](const QString& path) { return path.endsWith("lx_ini.json"); })));
     logIn();
 }
 
@@ -174,12 +183,13 @@ TEST_F(StartTest, TheSameRoadInARealWindow) {
     constexpr int kRest = 10'000;
     constexpr int kKeyPause = 700;
     const std::pair<const char*, const char*> keys[] = {
-        {"ok", "Return"}, {"ok", "Return"}, {"ok", "Return"}, {"ok", "Return"}, {"up", "Up"}, {"right", "Right"},
-        {"right", "Right"}, {"right", "Right"}, {"right", "Right"}, {"back", "Escape"}};
+        {"ok", "Return"},   {"ok", "Return"},   {"ok", "Return"},   {"ok", "Return"},   {"up", "Up"},
+        {"right", "Right"}, {"right", "Right"}, {"right", "Right"}, {"right", "Right"}, {"back", "Escape"}};
 
     const QTemporaryDir freshHome;
     VirtualScreen screen(options.size);
-    screen.start(QString(Paths::bin) + "/qiko", {"--home", freshHome.path(), "--server", server().baseAddress()});
+    screen.start(QString(Paths::bin) + "/qiko",
+                 {"--home", freshHome.path(), "--server", server().baseAddress()});
     const auto windowCatchesUp = [&] {
         const QImage& picture = driver().window().picture();
         return VirtualScreen::eventually([&] {
@@ -205,7 +215,8 @@ TEST_F(StartTest, TheSameRoadInARealWindow) {
     }
     EXPECT_TRUE(windowCatchesUp());
     road.removeDuplicates();
-    EXPECT_THAT(road, ElementsAre("StartScene", "CourseSelectDialog", "MainScene", "CourseMainScene", "NewStudyScene"));
+    EXPECT_THAT(road, ElementsAre("StartScene", "CourseSelectDialog", "MainScene", "CourseMainScene",
+                                  "NewStudyScene"));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 namespace {
 
 // Sizes in screens.
-constexpr double kBudget = 3.5;
+constexpr double kBudget = 5;
 constexpr double kLargestRaster = 2;
 
 /// A moving bitmap may be enlarged or reduced this much before a new one is made.
