@@ -100,6 +100,9 @@ Bench::Frames::Frames() : _start(threadTime()) {}
 void Bench::Frames::mark() {
     const double now = threadTime();
     _costs.push_back((now - std::exchange(_start, now)) / blitTime);
+    static const bool listSlowFrames = qEnvironmentVariableIsSet("QIKO_SLOW_FRAMES");
+    if (listSlowFrames && _costs.back() > kMovingLimit)
+        std::fprintf(stderr, "  frame %zu: %.0f blits\n", _costs.size(), _costs.back());
 }
 
 double Bench::Frames::p99() const {
