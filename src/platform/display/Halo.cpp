@@ -14,7 +14,7 @@ namespace {
 /// The blur is worked out on a grid so coarse that it reaches this many cells to either side.
 constexpr int kReach = 2;
 constexpr int kPasses = 2;
-constexpr double kMostCells = 250'000;
+constexpr double kMostCells = 40'000;
 
 /// Averages every value with its neighbours along lines of `length` values that lie `step` apart.
 void blurLines(std::vector<float>& values, int lines, int lineStep, int length, int step) {

@@ -56,8 +56,9 @@ QRect opaqueRun(const QImage& image, int y) {
     if (y < 0 || y >= image.height())
         return {};
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    int left = image.width() / 2, right = left;
-    while (right < image.width() && qAlpha(row[right]) == 255)
+    const int width = image.width();
+    int left = width / 2, right = left;
+    while (right < width && qAlpha(row[right]) == 255)
         ++right;
     while (left > 0 && left < right && qAlpha(row[left - 1]) == 255)
         --left;
@@ -148,16 +149,21 @@ std::optional<Raster> RasterCache::exact(const Artwork& artwork, const Matrix& m
 
 std::optional<Raster> RasterCache::near(const Artwork& artwork, const Matrix& matrix) {
     const double needed = Images::scaleOf(Images::transform(matrix));
+    bool outgrown = false;
     for (Entry& entry : entriesOf(artwork)) {
         const Matrix& has = entry.raster.matrix;
         const double coarsest = std::min(std::hypot(has.a, has.b), std::hypot(has.c, has.d));
-        if (entry.revision == artwork.revision() && needed <= coarsest * kMostEnlargement &&
-            coarsest <= needed * kMostReduction)
+        if (entry.revision != artwork.revision())
+            continue;
+        if (needed > coarsest * kMostEnlargement)
+            outgrown = true;
+        else if (coarsest <= needed * kMostReduction)
             return use(entry);
     }
-    if (auto roomy = exact(artwork, Matrix::scaling(needed * kHeadroom, needed * kHeadroom)))
-        return roomy;
-    return exact(artwork, Matrix::scaling(needed, needed));
+    // What only turns or flips comes to rest at this very scale, and its bitmap then serves on.
+    const auto roomy =
+        outgrown ? exact(artwork, Matrix::scaling(needed * kHeadroom, needed * kHeadroom)) : std::nullopt;
+    return roomy ? roomy : exact(artwork, Matrix::scaling(needed, needed));
 }
 
 void RasterCache::trim() {

@@ -32,6 +32,11 @@ size_t hashOf(size_t seed, const Matrix& m) {
     return qHashMulti(seed, m.a, m.b, m.c, m.d, m.tx, m.ty);
 }
 
+bool isSqueezed(const Matrix& m) {
+    const auto [narrow, wide] = std::minmax({std::hypot(m.a, m.b), std::hypot(m.c, m.d)});
+    return narrow < wide / 2;
+}
+
 /// Compares a paint list with the one before it.
 class Comparison {
 public:
@@ -71,6 +76,9 @@ private:
             seen.turnedAt =
                 m.a != w.a || m.b != w.b || m.c != w.c || m.d != w.d ? Clock::frame() : was->turnedAt;
         }
+        // What appears squeezed is the other side of something that is being turned over.
+        if (!was && _continuous && isSqueezed(item.matrix))
+            seen.turnedAt = Clock::frame();
         item.rough = seen.turnedAt && Clock::frame() - *seen.turnedAt < kFramesToRest;
         anyRough |= item.rough;
         seen.look =
