@@ -57,6 +57,15 @@ void shot(Driver& driver, const Arguments& given) {
         throw CommandError{"cannot write " + given.text};
 }
 
+void fault(Driver& driver, const Arguments& given) {
+    using enum StandIn::Fault;
+    static const QMap<QString, StandIn::Fault> kFaults{
+        {"none", None}, {"refuse", Refuse}, {"stall", Stall}, {"cut", CutShort}, {"nonsense", Nonsense}};
+    if (!driver.standIn() || !kFaults.contains(given.text))
+        throw CommandError{"expected the driver's own stand-in, and one of " + kFaults.keys().join(", ")};
+    driver.standIn()->setFault(kFaults[given.text]);
+}
+
 using Given = const Arguments&;
 const std::map<QString, Command> kCommands{
     {"press", {"KEY", [](Driver& driver, Given given) { driver.press(given.key(0)); }}},
@@ -70,6 +79,7 @@ const std::map<QString, Command> kCommands{
      {"X Y", [](Driver& driver, Given given) { driver.click(QPointF(given.number(0), given.number(1))); }}},
     {"deactivate", {"", [](Driver& driver, Given) { driver.deactivate(); }}},
     {"activate", {"", [](Driver& driver, Given) { driver.activate(); }}},
+    {"fault", {"KIND", fault}},
     {"shot", {"FILE...", shot}},
     {"state", {"", [](Driver&, Given) {}}},
 };

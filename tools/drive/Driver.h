@@ -74,6 +74,8 @@ public:
     /// The answer to a command. It empties the journal.
     QJsonObject state();
     bool shot(const QString& path) { return _window.savePng(path); }
+    /// Null when the options name a server.
+    StandIn* standIn() { return _standIn ? &*_standIn : nullptr; }
     OffscreenWindow& window() { return _window; }
 
     /// Called after every frame's logic.
