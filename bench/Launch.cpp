@@ -57,11 +57,11 @@ void awaitColor(const VirtualScreen& screen, QPoint designPoint, quint32 color, 
 
 /// Logs in, answers the course question and shows every page once.
 void walkRoundTheMainMenu(VirtualScreen& screen) {
-    constexpr quint32 kSun = 0xFFC83D, kTeal = 0x1F7A8C;
+    constexpr quint32 kSun = 0xFFC83D;
     constexpr int kPages = 4;
     awaitColor(screen, {580, 636}, kSun, "the start button");
     screen.xdotool("key Return");
-    awaitColor(screen, {490, 60}, kTeal, "the course chooser");
+    awaitColor(screen, {700, 185}, kSun, "the focused course");
     screen.xdotool("key Return");
     QThread::sleep(kSettlingSeconds);
     screen.xdotool("key Up" + QString(" sleep 1.5 key Right").repeated(kPages));

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Sizes in screens.
+// Sizes in screens. The budget holds four full-screen pages with what lies on them.
 constexpr double kBudget = 5;
 constexpr double kLargestRaster = 2;
 
