@@ -30,6 +30,11 @@ void QvTextField::setWidth(double width) {
         drawText();
 }
 
+void QvTextField::scrollBeyond(double height) {
+    _heightLimit = height;
+    drawText();
+}
+
 void QvTextField::setScrollH(double offset) {
     _mainTF->setScrollH(offset);
     drawText();
@@ -48,7 +53,7 @@ void QvTextField::clearMarks() {
 void QvTextField::drawText() {
     if (!_drawLineEnable || _curText.isEmpty())
         return;
-    setHeight(textHeight() + 4 + (numLines() > 1 ? _mainTF->format().leading : 0));
+    setHeight(std::min(textHeight() + 4 + (numLines() > 1 ? _mainTF->format().leading : 0), _heightLimit));
 
     QvTextField::clearMarks();
     for (int i = 0; i < text().size(); ++i) {

@@ -16,6 +16,8 @@ public:
     void setWordWrap(bool wrap) { _mainTF->setWordWrap(wrap); }
     void setMultiline(bool multiline) { setWordWrap(multiline); }
     void setMaxHeight(double height) { _maxHeight = height; }
+    /// No redraw makes the field higher than this; the rest of the text is reached by scrolling.
+    void scrollBeyond(double height);
 
     double width() const override { return _mainTF->width(); }
     double height() const override { return _mainTF->height(); }
@@ -60,4 +62,5 @@ private:
 
     Ref<TextField> _mainTF;
     double _maxHeight = 0;
+    double _heightLimit = std::numeric_limits<double>::infinity();
 };

@@ -5,6 +5,7 @@
 #include "dataserver/model/OrganizateModel.h"
 #include "frame/inter/GridImps.h"
 #include "frame/ui/GridView.h"
+#include "media/app/VideoScene.h"
 
 YdPage::YdPage(int width, int height)
     : GridPage(width, height), _readings(OrganizateModel::getReadInfos(itemsOf(openLesson()._ydKsInfo))) {
@@ -15,4 +16,6 @@ YdPage::YdPage(int width, int height)
         showGrid(make<GridView>(width, height, _readings, ReadGridImp(), kShelf));
 }
 
-void YdPage::open(int /*index*/) {}
+void YdPage::open(int index) {
+    make<VideoScene>(_readings, index)->startScene();
+}

@@ -1,0 +1,334 @@
+#include "media/app/VideoScene.h"
+
+#include "dataserver/model/HzModel.h"
+#include "frame/base/AlertManager.h"
+#include "frame/qiko.h"
+#include "frame/ui/dialog/WaitingDlg.h"
+#include "frame/utils/BgSoundPlayer.h"
+#include "frame/utils/SoundPlayer.h"
+#include "frame/utils/Utils.h"
+#include "media/ui/TextShowModeAlert.h"
+
+namespace {
+
+constexpr int kBarTick = 1000;
+constexpr int kBarTicksShown = 3;
+constexpr int kKeyDownsBeforeSeeking = 3;
+constexpr int kSeekSeconds = 2;
+constexpr double kHintMargin = 10;
+/// The result of a read-along dialog that had nothing to offer, and so never entered.
+constexpr int kNothingToStudy = -1;
+
+/// True once in a run for each hint.
+bool isFirstTime(const QString& hint) {
+    const bool first = !AlertManager::getManager().isAlert(hint);
+    AlertManager::getManager().setAlert(hint);
+    return first;
+}
+
+Matrix designToScreen() {
+    return Matrix::scaling(Global::_scaleX, Global::_scaleY);
+}
+
+} // namespace
+
+VideoScene::VideoScene(Playlist dataList, int curIndex, const QString& py)
+    : _dataList(std::move(dataList)), _curIndex(curIndex),
+      _mediaTotal(std::visit([](const auto& list) { return static_cast<int>(list.size()); }, _dataList)),
+      _curPy(py), _curPyBanduInfo(py.isEmpty() ? std::nullopt : HzModel::getPyTyBanduInfo(py)),
+      _media(make<BaseMediaSprite>()) {
+    // As fine as the screen, so that it is sharp and costs one plain copy to paint.
+    _backdrop = addNew<Bitmap>(qRound(_width * Global::_scaleX), qRound(_height * Global::_scaleY), 0xFF000000);
+    _backdrop->setScale(1 / Global::_scaleX, 1 / Global::_scaleY);
+    if (const auto curtain = MovieClip::fromLibrary("VideoBg"))
+        _backdrop->draw(*curtain, designToScreen());
+}
+
+void VideoScene::load() {
+    BaseScene::load();
+    _loopType = static_cast<LoopType>(std::clamp(Global::getLoopType(), 0, kLoopTypes - 1));
+    keyEnable = false;
+    _media->_loadComplete = {this, &VideoScene::onItemArrived};
+    playCurrent();
+}
+
+void VideoScene::unload() {
+    TextShowModeAlert::hideTopAlert();
+    _media->unload();
+    BgSoundPlayer::replay();
+    BaseScene::unload();
+}
+
+void VideoScene::onItemArrived(bool arrived) {
+    if (!arrived)
+        return;
+    _media->setVisible(true);
+    if (!_bar) {
+        buildParts();
+        showArrowHint();
+    }
+    if (_media->isReadMode())
+        hideBar();
+    keyEnable = true;
+}
+
+void VideoScene::buildParts() {
+    addChild(_media);
+    _musicStopped = !_media->isReadMode();
+    if (_musicStopped)
+        BgSoundPlayer::stop();
+    _bar = make<MediaControlBar>();
+    addUI(_bar, CENTER, _height - _bar->height());
+    showBar();
+    if (isFirstTime("videoScene_t1"))
+        TopAlert::show(this, R"("红色线" 代表已教汉字,  "黑色线"代表可教汉字。)");
+}
+
+void VideoScene::showArrowHint() {
+    const auto hint = MovieClip::fromLibrary(_media->isReadMode() ? "TishiNoPlayArrow" : "TishiArrow");
+    if (!hint)
+        return;
+    hint->setAlpha(0.8);
+    addUI(hint, _width - hint->width() - kHintMargin, _height - hint->height() - kHintMargin);
+    Utils::playMovieClip(hint, {hint.get(), &Element::removeFromParent});
+}
+
+void VideoScene::playCurrent() {
+    freezeIntoBackdrop();
+    _media->unload(false);
+    _media->_palyEndListener = {this, &VideoScene::onItemEnded};
+    if (const auto* items = std::get_if<QList<Ref<MediaInfo>>>(&_dataList)) {
+        if (const Ref<MediaInfo> item = items->value(_curIndex))
+            loadWhenPresent(item, item->_avtid, item->_avid);
+    } else if (const Ref<ReadInfo> reading = std::get<QList<Ref<ReadInfo>>>(_dataList).value(_curIndex)) {
+        loadWhenPresent(reading->toMediaInfo(reading->_title, reading->_url), BaseMediaSprite::kReading,
+                        reading->_id);
+    }
+}
+
+void VideoScene::freezeIntoBackdrop() {
+    if (_bar && _media->visible())
+        _backdrop->draw(*_media, designToScreen());
+    _media->setVisible(false);
+}
+
+void VideoScene::loadWhenPresent(const Ref<MediaInfo>& files, int type, int id) {
+    if (!files || files->existData() || !Global::isWifi())
+        return _media->load(type, id);
+    keyEnable = false;
+    _download = files;
+    WaitingDlg::show(this, "正在下载数据...");
+    files->downloadData({this, [this, type, id](bool complete) {
+                             _download = nullptr;
+                             if (!complete)
+                                 Global::alert("数据下载失败");
+                             WaitingDlg::hide();
+                             _media->load(type, id);
+                             keyEnable = true;
+                         }});
+}
+
+void VideoScene::onItemEnded() {
+    _isToNext = isStudying() || !qiko::_activity;
+    if (!_isToNext)
+        playNeighbour(1);
+}
+
+void VideoScene::playNeighbour(int step) {
+    _isToNext = false;
+    if (const auto index = itemAfter(_loopType, _curIndex, step, _mediaTotal)) {
+        _curIndex = *index;
+        playCurrent();
+    } else {
+        endScene();
+    }
+}
+
+void VideoScene::pause() {
+    _media->stop();
+}
+
+void VideoScene::resume() {
+    // An activation starts the music again, which would then play over the item.
+    if (_musicStopped)
+        BgSoundPlayer::stop();
+    if (isStudying())
+        return;
+    if (_isToNext)
+        playNeighbour(1);
+    else
+        _media->play();
+}
+
+void VideoScene::keyHandle(const KeyEvent& e) {
+    // The first layout may never arrive.
+    if (!keyEnable && !_download && e.isUp() && e.keyCode == Key::Back)
+        endScene();
+    BaseScene::keyHandle(e);
+    if (e.isUp())
+        _longKeyCount = 0;
+}
+
+void VideoScene::keyDownHandle(const KeyEvent& e) {
+    if (e.keyCode != Key::Left && e.keyCode != Key::Right)
+        return;
+    if (++_longKeyCount <= kKeyDownsBeforeSeeking || _media->isReadMode())
+        return;
+    _media->seek(_media->getCurTime() + (e.keyCode == Key::Left ? -kSeekSeconds : kSeekSeconds));
+    showBar();
+}
+
+void VideoScene::keyUpHandle(const KeyEvent& e) {
+    switch (e.keyCode) {
+    case Key::Left:
+    case Key::Right: onSideKey(e); break;
+    case Key::Up: onUp(); break;
+    case Key::Down: onDown(); break;
+    case Key::Ok: onOk(e); break;
+    case Key::Back:
+        if (barShown())
+            hideBar();
+        else
+            endScene();
+        break;
+    case Key::Menu: break;
+    }
+}
+
+void VideoScene::onSideKey(const KeyEvent& e) {
+    const bool left = e.keyCode == Key::Left;
+    if (barShown()) {
+        const int index = _menuIndex + (left ? -1 : 1);
+        if (index < 0 || index >= MediaControlBar::MENU_ITEM_MAX)
+            return;
+        _menuIndex = index;
+        showBar();
+    } else if (TextShowModeAlert* chooser = TextShowModeAlert::getTopAlert()) {
+        chooser->onKeyHandle(e);
+    } else if (_media->loadOkFlg()) {
+        left ? openTest() : openReadAlong();
+    }
+}
+
+void VideoScene::onUp() {
+    if (barShown())
+        return hideBar();
+    if (_media->scrollUp())
+        return;
+    if (TextShowModeAlert::getTopAlert())
+        TextShowModeAlert::hideTopAlert();
+    else
+        openChooser();
+}
+
+void VideoScene::onDown() {
+    if (_media->isReadMode()) {
+        _media->scrollDown();
+        return;
+    }
+    _menuIndex = MediaControlBar::MENU_ITEM_PLAY_BTN;
+    showBar();
+    if (isFirstTime("videoScene_t2"))
+        Global::alert("长按左键快退，长按右键快进");
+}
+
+void VideoScene::onOk(const KeyEvent& e) {
+    if (TextShowModeAlert* chooser = TextShowModeAlert::getTopAlert()) {
+        chooser->onKeyHandle(e);
+        return;
+    }
+    if (!barShown())
+        _menuIndex = MediaControlBar::MENU_ITEM_PLAY_BTN;
+    pressButton();
+    if (!hasEnded())
+        showBar();
+}
+
+void VideoScene::pressButton() {
+    switch (_menuIndex) {
+    case MediaControlBar::MENU_ITEM_PRE_BTN: playNeighbour(-1); break;
+    case MediaControlBar::MENU_ITEM_NEXT_BTN: playNeighbour(1); break;
+    case MediaControlBar::MENU_ITEM_PLAY_BTN:
+        if (_media->isPlaying())
+            _media->stop();
+        else
+            _media->play();
+        break;
+    case MediaControlBar::MENU_ITEM_LOOP_BTN:
+        _loopType = static_cast<LoopType>((static_cast<int>(_loopType) + 1) % kLoopTypes);
+        Global::setLoopType(static_cast<int>(_loopType));
+        break;
+    }
+}
+
+void VideoScene::showBar() {
+    if (!_bar || (_media->isReadMode() && !_download))
+        return hideBar();
+    _bar->setVisible(true);
+    _barTicks = 0;
+    _barTimer.repeat(kBarTick, {this, [this] { ++_barTicks > kBarTicksShown ? hideBar() : updateBar(); }});
+    updateBar();
+    TextShowModeAlert::hideTopAlert();
+}
+
+void VideoScene::hideBar() {
+    _barTimer.stop();
+    if (_bar)
+        _bar->setVisible(false);
+}
+
+void VideoScene::updateBar() {
+    _bar->showTime(_media->getCurTime(), _media->getTotalTime());
+    // Also at every tick, because the audio starts a moment after the bar has appeared.
+    _bar->showButtons(_menuIndex, _media->isPlaying(), _loopType);
+}
+
+void VideoScene::openChooser() {
+    const auto chooser = TextShowModeAlert::show(this, "选择文本显示模式");
+    chooser->addEventListener(CustomEvent::TEXT_SHOW_MODE_CHANGE, this, [] {
+        for (const auto& scene : _sceneArray) {
+            if (auto* player = dynamic_cast<VideoScene*>(scene.get()))
+                player->onTextShowModeChanged(true);
+        }
+    });
+    chooser->addEventListener(CustomEvent::SUBTITLE_SHOW_CHANGE, this,
+                              [this] { _media->setSubtitleShow(Global::SubtitleIsShowOn()); });
+    if (_media->isReadMedia())
+        chooser->setEnable(false);
+    SoundPlayer::playEffect("tishi");
+}
+
+void VideoScene::onTextShowModeChanged(bool change) {
+    _media->onTextShowModeChange(Global::getTextShowMode(), change);
+}
+
+void VideoScene::openTest() {
+    const QString text = _media->getCurHzString();
+    if (text.trimmed().isEmpty() || (Global::pyIsShowOn() && _media->isReadMode()))
+        return Global::alert("这里没有测试题哦");
+}
+
+void VideoScene::openReadAlong() {
+    const bool pinyin = Global::pyIsShowOn();
+    if (!_curPy.isEmpty() && !_media->isReadMode()) {
+        if (!_curPyBanduInfo)
+            return Global::alert("没有可学习的汉字");
+        return;
+    }
+    const QString text = _media->getCurHzString();
+    if (text.isEmpty() || (pinyin && _media->isReadMode()))
+        return Global::alert(pinyin ? "没有可学习的拼音" : "没有可学习的汉字");
+}
+
+void VideoScene::study(Weak<BaseScene>& slot, const Ref<BaseScene>& scene) {
+    slot = scene;
+    scene->addEventListener(CustomEvent::ENTER_SCENE, this, [this] {
+        pause();
+        SoundPlayer::playEffect("tishi");
+    });
+    scene->startScene({this, [this, &slot](const QVariant& result) {
+                           slot = {};
+                           if (_isToNext || result.toInt() != kNothingToStudy)
+                               resume();
+                       }});
+}

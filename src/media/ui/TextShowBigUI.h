@@ -1,0 +1,19 @@
+#pragma once
+
+#include "media/ui/QvPyTextField.h"
+#include "media/ui/TextShowUI.h"
+
+/// The current line in large characters, under their pinyin when that is switched on.
+class TextShowBigUI : public TextShowUI {
+public:
+    explicit TextShowBigUI(const MediaPyUtil& lookup);
+
+    bool update(const QStringList& lines, const QString& current, int index) override;
+    /// With pinyin, the syllables of the line.
+    QString getCurHzString() const override;
+
+private:
+    Ref<QvTextField> _field;
+    /// The same field, or null without pinyin.
+    Ref<QvPyTextField> _pinyinField;
+};
