@@ -6,6 +6,7 @@
 #include "support/Paths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -80,6 +81,14 @@ void Bench::report(const QString& name, double value, const QString& unit, doubl
     std::printf("%-36s %10.2f %-8s %8g  %s\n", qPrintable(name), value, qPrintable(unit), limit,
                 ok ? "ok" : "over");
     std::fflush(stdout);
+}
+
+double Bench::residentMebibytes(qint64 processId) {
+    QFile status(QString("/proc/%1/status").arg(processId));
+    const QString text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+    if (!text.contains("VmRSS:"))
+        throw std::runtime_error("the player has gone");
+    return text.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
 double Bench::percentile(std::vector<double> values, double share) {

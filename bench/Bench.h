@@ -26,6 +26,9 @@ bool add(const char* name, void (*benchmark)());
 /// Prints one row; the program fails when the value is over the limit.
 void report(const QString& name, double value, const QString& unit, double limit);
 
+/// Throws when the process has gone.
+double residentMebibytes(qint64 processId);
+
 /// The value that so large a share of the values does not exceed.
 double percentile(std::vector<double> values, double share);
 double blitsFor(const std::function<void()>& work);

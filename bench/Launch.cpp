@@ -78,14 +78,6 @@ double processorSeconds(const QProcess& process) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-double residentMebibytes(const QProcess& process) {
-    QFile status(QString("/proc/%1/status").arg(process.processId()));
-    const QString text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
-    if (!text.contains("VmRSS:"))
-        throw std::runtime_error("the player has gone");
-    return text.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
-}
-
 } // namespace
 
 BENCHMARK(launch) {
@@ -110,5 +102,5 @@ BENCHMARK(rest) {
     const double before = processorSeconds(process);
     QThread::sleep(kRestingSeconds);
     Bench::report("rest.processor", (processorSeconds(process) - before) / kRestingSeconds * 100, "%", 0.8);
-    Bench::report("rest.memory", residentMebibytes(process), "MiB", 100);
+    Bench::report("rest.memory", Bench::residentMebibytes(process.processId()), "MiB", 100);
 }

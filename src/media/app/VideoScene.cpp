@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kBarTick = 1000;
 constexpr int kBarTicksShown = 3;
+/// The audio starts a moment after its layout, and only then has a length for the bar to show.
+constexpr int kAudioStartUp = 200;
 constexpr int kKeyDownsBeforeSeeking = 3;
 constexpr int kSeekSeconds = 2;
 constexpr double kHintMargin = 10;
@@ -69,6 +71,8 @@ void VideoScene::onItemArrived(bool arrived) {
     }
     if (_media->isReadMode())
         hideBar();
+    else
+        Clock::after(kAudioStartUp, {this, &VideoScene::updateBar});
     keyEnable = true;
 }
 
@@ -279,7 +283,6 @@ void VideoScene::hideBar() {
 
 void VideoScene::updateBar() {
     _bar->showTime(_media->getCurTime(), _media->getTotalTime());
-    // Also at every tick, because the audio starts a moment after the bar has appeared.
     _bar->showButtons(_menuIndex, _media->isPlaying(), _loopType);
 }
 

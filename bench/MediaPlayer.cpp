@@ -1,0 +1,60 @@
+#include "PlayerBench.h"
+#include "dataserver/model/MediaModel.h"
+#include "media/app/VideoScene.h"
+#include "media/ui/TextShowModeAlert.h"
+#include "support/Tone.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr auto kLogIn = "wait 5000; press ok; until CourseSelectDialog; wait 1000; press ok; wait 6000";
+constexpr auto kLeave = "press back; wait 100; press back; wait 1000";
+
+Ref<MediaInfo> item(const QString& title) {
+    return MediaModel::getInstance().getMediaInfoByName(title);
+}
+
+/// Opens the player in the next frame, so that all of the work is measured.
+void openSoon(const QList<Ref<MediaInfo>>& items) {
+    Clock::after(0, {Run::owner(), [items] { make<VideoScene>(items, 0)->startScene(); }});
+}
+
+} // namespace
+
+BENCHMARK(mediaPlayer) {
+    PlayerBench bench;
+    bench.run(kLogIn);
+    // The song changes its picture with every line; the rhyme has none, so its layout moves.
+    for (const auto& [name, title] : {std::pair{"pictures", "早上好"}, {"layout", "弟弟打鼓"}}) {
+        for (int mode = 0; mode <= TextShowModeAlert::TS_MODE_ONLY_PY; ++mode) {
+            Global::setTextShowMode(mode);
+            Global::setPyOnOffMode(mode == TextShowModeAlert::TS_MODE_BIG || mode == TextShowModeAlert::TS_MODE_ONLY_PY);
+            const QString measure = QString("media.%1.mode%2").arg(name).arg(mode);
+            openSoon({item(title)});
+            bench.opening(measure, "wait 1000");
+            bench.moving(measure, "wait 10000");
+            bench.run("press down; " + QString(kLeave));
+        }
+    }
+
+    Global::setTextShowMode(TextShowModeAlert::TS_MODE_NORMAL);
+    Files::write(item("早上好")->getDataUrl(), toneMp3(5 * 60 * 1000));
+    openSoon({item("早上好")});
+    bench.opening("media.five-minutes", "wait 1000");
+}
+
+BENCHMARK(mediaEndurance) {
+    PlayerBench bench;
+    bench.run(kLogIn);
+    openSoon({item("早上好"), item("静夜思"), item("弟弟打鼓"), item("三人行")});
+    bench.run("wait 1000; press right");
+    const auto memoryAfter = [&](int items) {
+        for (int played = 0; played < items; ++played)
+            bench.frames("press ok; wait 200");
+        return Bench::residentMebibytes(QCoreApplication::applicationPid());
+    };
+    // The first items fill the caches.
+    const double before = memoryAfter(40);
+    Bench::report("media.200-items.growth", memoryAfter(200) - before, "MiB", 16);
+}
