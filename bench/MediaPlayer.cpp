@@ -29,7 +29,8 @@ BENCHMARK(mediaPlayer) {
     for (const auto& [name, title] : {std::pair{"pictures", "早上好"}, {"layout", "弟弟打鼓"}}) {
         for (int mode = 0; mode <= TextShowModeAlert::TS_MODE_ONLY_PY; ++mode) {
             Global::setTextShowMode(mode);
-            Global::setPyOnOffMode(mode == TextShowModeAlert::TS_MODE_BIG || mode == TextShowModeAlert::TS_MODE_ONLY_PY);
+            Global::setPyOnOffMode(mode == TextShowModeAlert::TS_MODE_BIG ||
+                                   mode == TextShowModeAlert::TS_MODE_ONLY_PY);
             const QString measure = QString("media.%1.mode%2").arg(name).arg(mode);
             openSoon({item(title)});
             bench.opening(measure, "wait 1000");

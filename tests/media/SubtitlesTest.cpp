@@ -138,9 +138,9 @@ TEST_F(SubtitlesTest, RunningTextKeepsItsPunctuationAndScrollsInStepWithTheLine)
 
 TEST_F(SubtitlesTest, AListWithoutLinesShowsNothingAndAMissingFileIsReported) {
     for (const Bytes& file : {Bytes(""), Bytes("null"), Bytes()}) {
-        for (const Ref<KscSprite>& view : std::initializer_list<Ref<KscSprite>>{
-                 open<KscSprite>(file), open<GuoXueKscSprite>(file), open<GuShiKscSprite>(file),
-                 open<GsKscSprite>(file)})
+        for (const Ref<KscSprite>& view :
+             std::initializer_list<Ref<KscSprite>>{open<KscSprite>(file), open<GuoXueKscSprite>(file),
+                                                   open<GuShiKscSprite>(file), open<GsKscSprite>(file)})
             EXPECT_EQ(textAt(*view, 1000) + view->getCurStringOneLine(), "");
         EXPECT_EQ(std::exchange(reports, {}), QList<bool>(4, file.has_value()));
     }

@@ -12,7 +12,8 @@ protected:
         for (const auto type :
              {CustomEvent::TEXT_SHOW_MODE_CHANGE, CustomEvent::SUBTITLE_SHOW_CHANGE, CustomEvent::EXIT_SCENE})
             _chooser->addEventListener(type, _chooser.get(), [this](const CustomEvent& e) {
-                _events.append(QString::fromUtf8(e.type().data(), e.type().size()) + ':' + e._info.toString());
+                _events.append(QString::fromUtf8(e.type().data(), e.type().size()) + ':' +
+                               e._info.toString());
             });
     }
 

@@ -13,7 +13,8 @@ inline std::optional<int> itemAfter(LoopType loopType, int index, int step, int 
     switch (loopType) {
     case LoopType::One: return index;
     case LoopType::Shuffle: return Random::below(total);
-    case LoopType::Once: return index + step < total ? std::optional(std::max(index + step, 0)) : std::nullopt;
+    case LoopType::Once:
+        return index + step < total ? std::optional(std::max(index + step, 0)) : std::nullopt;
     default: return (index + step + total) % total;
     }
 }

@@ -40,7 +40,8 @@ VideoScene::VideoScene(Playlist dataList, int curIndex, const QString& py)
       _curPy(py), _curPyBanduInfo(py.isEmpty() ? std::nullopt : HzModel::getPyTyBanduInfo(py)),
       _media(make<BaseMediaSprite>()) {
     // As fine as the screen, so that it is sharp and costs one plain copy to paint.
-    _backdrop = addNew<Bitmap>(qRound(_width * Global::_scaleX), qRound(_height * Global::_scaleY), 0xFF000000);
+    _backdrop =
+        addNew<Bitmap>(qRound(_width * Global::_scaleX), qRound(_height * Global::_scaleY), 0xFF000000);
     _backdrop->setScale(1 / Global::_scaleX, 1 / Global::_scaleY);
     if (const auto curtain = MovieClip::fromLibrary("VideoBg"))
         _backdrop->draw(*curtain, designToScreen());

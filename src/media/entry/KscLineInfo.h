@@ -6,8 +6,8 @@
 /// One line of a subtitle file. Times are milliseconds from the start of the audio.
 struct KscLineInfo {
     /// With `replace` the text loses its punctuation.
-    KscLineInfo(const QString& text, int startTime, int endTime, QString banduFlg = {}, QList<int> textTime = {},
-                bool replace = true);
+    KscLineInfo(const QString& text, int startTime, int endTime, QString banduFlg = {},
+                QList<int> textTime = {}, bool replace = true);
 
     QString _text;
     int _startTime;

@@ -55,7 +55,8 @@ const MediaKind& kindInReadMode(const ReadInfo& reading) {
 }
 
 QString drawLayoutFile(const MediaKind& kind) {
-    const QString variant = &kind == &kRunningText ? "" : QString("0%1").arg(1 + Random::below(kLayoutVariants));
+    const QString variant =
+        &kind == &kRunningText ? "" : QString("0%1").arg(1 + Random::below(kLayoutVariants));
     return "data/swf_ui/" + (kind.layout + variant) + ".swf";
 }
 

@@ -39,7 +39,8 @@ public:
     void seek(int time) override;
     void clearNextDelay() { _endDelay.stop(); }
 
-    /// What the class has in front of it: a line, a couplet or a page, or in the pinyin modes a line's pinyin.
+    /// What the class has in front of it: a line, a couplet or a page, or in the pinyin modes a line's
+    /// pinyin.
     QString getCurHzString() const;
     QString getCurHzStringLine() const;
     QStringList getStringAll() const;

@@ -74,7 +74,8 @@ QStringList GuShiKscSprite::versesOf(int page) const {
 }
 
 QString GuShiKscSprite::getCurString() const {
-    return _displayed && _kscInfo ? (_kscInfo->texts(0, kHeadingLines) + versesOf(currentPage())).join("") : "";
+    return _displayed && _kscInfo ? (_kscInfo->texts(0, kHeadingLines) + versesOf(currentPage())).join("")
+                                  : "";
 }
 
 QString GuShiKscSprite::getCurStringOneLine() const {

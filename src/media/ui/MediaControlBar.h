@@ -6,7 +6,13 @@
 /// The media player's control bar: the time played and four buttons. The player decides when it shows.
 class MediaControlBar : public Container {
 public:
-    enum Button { MENU_ITEM_PRE_BTN, MENU_ITEM_PLAY_BTN, MENU_ITEM_NEXT_BTN, MENU_ITEM_LOOP_BTN, MENU_ITEM_MAX };
+    enum Button {
+        MENU_ITEM_PRE_BTN,
+        MENU_ITEM_PLAY_BTN,
+        MENU_ITEM_NEXT_BTN,
+        MENU_ITEM_LOOP_BTN,
+        MENU_ITEM_MAX
+    };
 
     MediaControlBar();
 

@@ -12,7 +12,8 @@ QString withPageNumbers(const QString& story) {
     const QString rule(15, '-');
     QString text;
     for (qsizetype index = 0; index < pages.size(); ++index)
-        text += QString(9, ' ') + rule + QString(" %1/%2 ").arg(index + 1).arg(pages.size()) + rule + pages[index];
+        text += QString(9, ' ') + rule + QString(" %1/%2 ").arg(index + 1).arg(pages.size()) + rule +
+                pages[index];
     return text;
 }
 

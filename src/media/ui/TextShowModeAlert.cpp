@@ -19,7 +19,8 @@ struct Choice {
 constexpr Choice kWithoutPinyin[] = {{"show_normal", Chooser::TS_MODE_NORMAL},
                                      {"show_big", Chooser::TS_MODE_BIG},
                                      {"show_much", Chooser::TS_MODE_MUTI}};
-constexpr Choice kWithPinyin[] = {{"show_big", Chooser::TS_MODE_BIG}, {"show_only_py", Chooser::TS_MODE_ONLY_PY}};
+constexpr Choice kWithPinyin[] = {{"show_big", Chooser::TS_MODE_BIG},
+                                  {"show_only_py", Chooser::TS_MODE_ONLY_PY}};
 
 constexpr int kDisabledFrame = 3;
 constexpr double kSwitchScale = 0.8;
@@ -115,7 +116,8 @@ void TextShowModeAlert::redraw() {
         _control->gotoAndStop(frameFor(Global::pyIsShowOn()));
     for (int position = 0; const Choice& choice : choices()) {
         const int frame = frameFor(position++ == _position);
-        setMovieClipFrame(_control, choice.child, _enable || choice.mode == TS_MODE_NORMAL ? frame : kDisabledFrame);
+        setMovieClipFrame(_control, choice.child,
+                          _enable || choice.mode == TS_MODE_NORMAL ? frame : kDisabledFrame);
     }
     drawSwitch(_pinyinSwitch, _position == pinyinPosition(), Global::pyIsShowOn());
     drawSwitch(_subtitleSwitch, _position == subtitlePosition(), Global::SubtitleIsShowOn());
