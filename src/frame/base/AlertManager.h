@@ -14,6 +14,12 @@ public:
         if (!isAlert(name))
             _array.append(name);
     }
+    /// True once for each hint, which then counts as shown.
+    bool isFirstTime(const QString& name) {
+        const bool first = !isAlert(name);
+        setAlert(name);
+        return first;
+    }
 
 private:
     QStringList _array;

@@ -1,5 +1,6 @@
 #include "home/app/kc/page/HzPage.h"
 
+#include "characters/app/HzScene.h"
 #include "dataserver/entry/NewLessonInfo.h"
 #include "frame/ui/HzGridView.h"
 
@@ -11,4 +12,6 @@ HzPage::HzPage(int width, int height)
         showGrid(make<HzGridView>(width, height, _characters));
 }
 
-void HzPage::open(int /*index*/) {}
+void HzPage::open(int index) {
+    make<HzScene>(_characters, index)->startScene({this, [this] { updateFocus(); }});
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "dataserver/entry/HzInfo.h"
+#include "frame/ui/BaseScene.h"
+
+class EncSprite;
+class VideoController;
+
+/// Plays a character's movie full screen, with a strip that shows the time for a while after each key. The
+/// record comes with its pack loaded and stays the opener's to free.
+class HzVideoScene : public BaseScene {
+public:
+    /// Seconds.
+    static constexpr int DEFAULT_SHOW_TIME = 3;
+
+    explicit HzVideoScene(Ref<HzInfo> hzInfo) : _hzInfo(std::move(hzInfo)) {}
+
+    void keyHandle(const KeyEvent& e) override;
+    void pause() override;
+    void resume() override;
+
+private:
+    /// The frames of the centre mark.
+    enum class Mark { None, Paused, Forward, Back };
+
+    void load() override;
+    void unload() override;
+
+    Ref<MovieClip> addCentred(const QString& className, double scale);
+    void showStrip(int seconds = DEFAULT_SHOW_TIME);
+    void onStripTick();
+    void showMark(Mark mark);
+    void onFrame();
+    void setFinished(bool finished);
+
+    void onKeyDown(Key key);
+    void onKeyUp(Key key);
+    void seekBy(int milliseconds);
+    void togglePlaying();
+    void openStory();
+    void setDialogOpen(bool open);
+
+    Ref<HzInfo> _hzInfo;
+    Ref<EncSprite> _movie;
+    Ref<VideoController> _strip;
+    Ref<MovieClip> _mark, _replayBtn;
+    Timer _stripTimer, _frameTimer;
+    int _ticksLeft = 0;
+    bool _dialogOpen = false;
+    /// The replay button shows, and only OK and Back act.
+    bool _finished = false;
+};
