@@ -7,12 +7,13 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVector3D>
 
 namespace content {
 namespace {
 
-enum class Ground { None, Painted };
+enum class Ground { None, Painted, Meadow };
 
 constexpr int kMostRepeats = 12;
 constexpr int kJpegQuality = 72;
@@ -40,16 +41,39 @@ QColor skyBehind(const QImage& figures) {
     return std::ranges::min(kSkies, {}, [&](QRgb sky) { return QVector3D::dotProduct(tint(sky), own); });
 }
 
-QImage onGround(const QImage& figures) {
+// In fractions of the picture's width and height.
+void paintMeadow(QPainter& painter) {
+    painter.setBrush(QColor(255, 255, 255, 230));
+    for (const QPointF cloud : {QPointF(0.11, 0.2), QPointF(0.88, 0.3)}) {
+        QPainterPath puffs;
+        puffs.setFillRule(Qt::WindingFill);
+        puffs.addRoundedRect(QRectF(cloud + QPointF(-0.065, -0.02), QSizeF(0.13, 0.06)), 0.017, 0.03);
+        puffs.addEllipse(cloud + QPointF(-0.022, -0.018), 0.024, 0.043);
+        puffs.addEllipse(cloud + QPointF(0.016, -0.028), 0.031, 0.055);
+        painter.drawPath(puffs);
+    }
+    painter.setBrush(QColor(0xA2D693));
+    painter.drawEllipse(QPointF(0.15, 1.05), 0.6, 0.42);
+    painter.setBrush(QColor(0x86CB84));
+    painter.drawEllipse(QPointF(0.85, 1.1), 0.7, 0.43);
+    painter.setBrush(QColor(0x5BB56A));
+    painter.drawEllipse(QPointF(0.4, 1.2), 0.85, 0.35);
+}
+
+QImage onGround(const QImage& figures, Ground ground) {
     QImage image(figures.size(), QImage::Format_RGB32);
     image.fill(skyBehind(figures));
     QPainter painter(&image);
     painter.scale(image.width(), image.height());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 248, 231, 130));
-    painter.drawEllipse(QPointF(0.15, 1.1), 0.6, 0.36);
-    painter.drawEllipse(QPointF(0.85, 1.15), 0.7, 0.38);
+    if (ground == Ground::Meadow) {
+        paintMeadow(painter);
+    } else {
+        painter.setBrush(QColor(255, 248, 231, 130));
+        painter.drawEllipse(QPointF(0.15, 1.1), 0.6, 0.36);
+        painter.drawEllipse(QPointF(0.85, 1.15), 0.7, 0.38);
+    }
     painter.resetTransform();
     painter.drawImage(0, 0, figures);
     painter.end();
@@ -87,10 +111,13 @@ QImage drawn(const QString& picture, QSize size, Ground ground) {
     if (ground == Ground::Painted)
         area -=
             QMarginsF(0.08 * area.width(), 0.13 * area.height(), 0.08 * area.width(), 0.17 * area.height());
+    if (ground == Ground::Meadow)
+        area -=
+            QMarginsF(0.08 * area.width(), 0.19 * area.height(), 0.08 * area.width(), 0.3 * area.height());
     QPainter painter(&figures);
     paintFigures(painter, area, namesIn(picture));
     painter.end();
-    return ground == Ground::Painted ? onGround(figures) : figures;
+    return ground == Ground::None ? figures : onGround(figures, ground);
 }
 
 QByteArray illustration(const QString& picture, QSize size, Ground ground, const QByteArray& format) {
@@ -111,6 +138,10 @@ QByteArray illustrationPng(const QString& picture, QSize size) {
 
 QByteArray illustrationJpeg(const QString& picture, QSize size) {
     return illustration(picture, size, Ground::Painted, "JPEG");
+}
+
+QByteArray timedPictureJpeg(const QString& picture, QSize size) {
+    return illustration(picture, size, Ground::Meadow, "JPEG");
 }
 
 QByteArray coverPng(const QString& picture, QSize size) {

@@ -12,6 +12,8 @@ namespace content {
 QByteArray illustrationPng(const QString& picture, QSize size);
 /// On a painted ground.
 QByteArray illustrationJpeg(const QString& picture, QSize size);
+/// On a meadow, between the media player's title bar and its subtitles.
+QByteArray timedPictureJpeg(const QString& picture, QSize size);
 /// The painted ground as PNG, for covers.
 QByteArray coverPng(const QString& picture, QSize size);
 

@@ -66,7 +66,7 @@ FileSet timedPicturesOf(const QList<TimedLine>& lines) {
             continue;
         const QString name = QString("p%1.jpg").arg(entries.size() + 1, 2, 10, QChar('0'));
         list += lrcLine(entries.isEmpty() ? 0 : timed.times.first(), name);
-        entries[name] = line.row.blame([&] { return illustrationJpeg(line.picture, kTimedPictureSize); });
+        entries[name] = line.row.blame([&] { return timedPictureJpeg(line.picture, kTimedPictureSize); });
     }
     if (!entries.isEmpty())
         entries["img.ksc"] = list.toUtf8();
