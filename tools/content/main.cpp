@@ -21,6 +21,7 @@ constexpr Step kSteps[] = {
     {"dictionary", makeDictionary},
     {"strokes", makeStrokes},
     {"syllable sounds", makeSyllableSounds},
+    {"character movies", makeCharacterMovies},
     {"characters", makeCharacters},
     {"pinyin pages", makePinyinPages},
     {"tone cards", makeToneCards},

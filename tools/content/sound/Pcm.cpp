@@ -16,12 +16,15 @@ constexpr float kHighestPeak = 0.85f;
 constexpr int kVbrQuality = 8;
 // High enough to tell "s" from "sh" and "x".
 constexpr int kLowPassHz = 9500;
+constexpr int kCompactSampleRate = 16000;
+constexpr int kCompactLowPassHz = 6000;
+constexpr int kCompactKilobits = 16;
 // The most that the encoder holds back, by its manual.
 constexpr int kFlushBytes = 7200;
 
 using Encoder = std::unique_ptr<lame_global_flags, decltype(&lame_close)>;
 
-Encoder makeEncoder() {
+Encoder makeEncoder(Fidelity fidelity) {
     // Setting an encoder up fills tables that all encoders share.
     static std::mutex setUp;
     const std::lock_guard lock(setUp);
@@ -29,10 +32,17 @@ Encoder makeEncoder() {
     lame_set_num_channels(encoder.get(), 1);
     lame_set_mode(encoder.get(), MONO);
     lame_set_in_samplerate(encoder.get(), kSampleRate);
-    lame_set_out_samplerate(encoder.get(), kSampleRate);
-    lame_set_lowpassfreq(encoder.get(), kLowPassHz);
-    lame_set_VBR(encoder.get(), vbr_default);
-    lame_set_VBR_q(encoder.get(), kVbrQuality);
+    if (fidelity == Fidelity::Full) {
+        lame_set_out_samplerate(encoder.get(), kSampleRate);
+        lame_set_lowpassfreq(encoder.get(), kLowPassHz);
+        lame_set_VBR(encoder.get(), vbr_default);
+        lame_set_VBR_q(encoder.get(), kVbrQuality);
+    } else {
+        lame_set_out_samplerate(encoder.get(), kCompactSampleRate);
+        lame_set_lowpassfreq(encoder.get(), kCompactLowPassHz);
+        lame_set_VBR(encoder.get(), vbr_abr);
+        lame_set_VBR_mean_bitrate_kbps(encoder.get(), kCompactKilobits);
+    }
     if (lame_init_params(encoder.get()) < 0)
         throw ContentError("cannot start the MP3 encoder");
     return encoder;
@@ -58,8 +68,8 @@ void mixInto(Pcm& target, std::span<const float> sound, size_t at, float gain) {
         target[at++] += sample * gain;
 }
 
-QByteArray encodeMp3(const Pcm& sound) {
-    const Encoder encoder = makeEncoder();
+QByteArray encodeMp3(const Pcm& sound, Fidelity fidelity) {
+    const Encoder encoder = makeEncoder(fidelity);
     QByteArray mp3(qsizetype(sound.size()) * 5 / 4 + 2 * kFlushBytes, '\0');
     auto* out = reinterpret_cast<unsigned char*>(mp3.data());
     int size = lame_encode_buffer_ieee_float(encoder.get(), sound.data(), sound.data(), int(sound.size()),

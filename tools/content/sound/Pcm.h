@@ -26,7 +26,10 @@ float gainFor(std::span<const float> samples, float level);
 /// Adds `sound` from sample `at` on, lengthening `target` as needed.
 void mixInto(Pcm& target, std::span<const float> sound, size_t at, float gain = 1);
 
-/// Variable bit rate, about 32 kbit/s for speech. Not cached: cache by what the sound was made from.
-QByteArray encodeMp3(const Pcm& sound);
+/// For speech, about 32 and 16 kbit/s. A sound that is being taught needs the first.
+enum class Fidelity { Full, Compact };
+
+/// Not cached: cache by what the sound was made from.
+QByteArray encodeMp3(const Pcm& sound, Fidelity fidelity = Fidelity::Full);
 
 } // namespace content

@@ -24,6 +24,7 @@ struct Build {
 void makeDictionary(Build& build);
 void makeStrokes(Build& build);
 void makeSyllableSounds(Build& build);
+void makeCharacterMovies(Build& build);
 void makeCharacters(Build& build);
 void makePinyinPages(Build& build);
 void makeToneCards(Build& build);
