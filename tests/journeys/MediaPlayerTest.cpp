@@ -4,6 +4,7 @@
 #include "frame/utils/BgSoundPlayer.h"
 #include "media/app/VideoScene.h"
 #include "media/ui/TextShowModeAlert.h"
+#include "support/Marks.h"
 #include "support/Tone.h"
 #include "support/Walks.h"
 
@@ -19,6 +20,14 @@ constexpr int kEndDelay = 3000;
 struct StudyingPlayer : VideoScene {
     using VideoScene::VideoScene;
     void open(const Ref<BaseScene>& scene) { study(_banduDialog, scene); }
+};
+
+/// Ends before it enters, as a read-along dialog with nothing to offer does.
+struct EmptyDialog : BaseDialog {
+    void load() override {
+        _eventInfo = -1;
+        endScene();
+    }
 };
 
 } // namespace
@@ -56,13 +65,13 @@ protected:
     }
 
     /// Opens a reading that has no audio.
-    void read(int type, const QString& content) {
-        OrganizateModel::addReadInfo({{"ydid", 9000 + type},
+    void read(int type, const QString& content, int id = 9000) {
+        OrganizateModel::addReadInfo({{"ydid", id},
                                       {"title", "<b>题目</b>"},
                                       {"author", "作者"},
                                       {"data", content},
                                       {"type", type}});
-        make<VideoScene>(QList{OrganizateModel::getReadInfo(9000 + type)}, 0)->startScene();
+        make<VideoScene>(QList{OrganizateModel::getReadInfo(id)}, 0)->startScene();
         wait(kPause);
     }
 
@@ -95,6 +104,9 @@ TEST_F(MediaPlayerTest, ALessonsSongPlaysThroughTheFourModesAndOnToTheNext) {
     press("ok");
     wait(kQuiet);
     EXPECT_EQ(view().getCurStrPyInfo().value(3), (HzPy{"上", "shàng"}));
+    // The subtitles lie in front of the rest of the view.
+    auto& line = dynamic_cast<QvTextField&>(*view().children().back()->children().front());
+    EXPECT_EQ(marksOf(line), "=--=   ");
     shot("media-normal");
 
     press("up right");
@@ -207,6 +219,17 @@ TEST_F(MediaPlayerTest, EveryKindOfReadingOffersItsOwnPassageAndReachesItsLastLi
         EXPECT_EQ(toast(), "没有可学习的拼音");
         leave();
     }
+}
+
+TEST_F(MediaPlayerTest, AReadingWithTheIdOfACatalogueItemPlaysThatAsRunningText) {
+    logIn();
+    Global::setTextShowMode(TextShowModeAlert::TS_MODE_BIG);
+    const auto story = shortItem("小兔找家");
+    Files::write(story->getKscUrl(), "[00:00.00]小白兔在山上玩。天黑了，它找不到家了。");
+    read(ReadingText::Story, "", story->_avid);
+    EXPECT_TRUE(view().isPlaying());
+    EXPECT_EQ(view().getCurHzString(), "小白兔在山上玩。天黑了，");
+    shot("media-running-text");
 }
 
 TEST_F(MediaPlayerTest, TheLoopButtonDecidesWhatFollows) {
@@ -371,6 +394,12 @@ TEST_F(MediaPlayerTest, AStudySceneHoldsTheItemAndTheNextOneBack) {
     EXPECT_FALSE(view().isPlaying());
     press("back");
     EXPECT_TRUE(view().isPlaying());
+
+    for (const bool playing : {true, false}) {
+        player->open(make<EmptyDialog>());
+        EXPECT_EQ(view().isPlaying(), playing);
+        press("ok");
+    }
 
     untilAudioEnds();
     player->open(make<BaseDialog>());

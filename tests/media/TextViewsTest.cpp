@@ -3,29 +3,9 @@
 #include "frame/ui/Global.h"
 #include "media/ui/QvPyTextField.h"
 #include "media/ui/SentenceView.h"
-#include "platform/display/Bitmap.h"
 #include "platform/display/Display.h"
 #include "support/BarePlayerTest.h"
-
-#include <QColor>
-
-namespace {
-
-/// For each character "=" when it has the red mark, "-" for the dark one alone, and " " for none.
-QString marksOf(QvTextField& field) {
-    field.getMainTF().setVisible(false);
-    const auto shot = make<Bitmap>(400, 200);
-    shot->draw(field);
-    QString marks;
-    for (int i = 0; i < field.text().size(); ++i) {
-        const QRectF box = field.getMainTF().characterBox(i).value_or(QRectF());
-        const Argb pixel = shot->pixel(qRound(box.center().x()), static_cast<int>(box.bottom() - 2));
-        marks += pixel == 0 ? ' ' : qRed(pixel) > 128 ? '=' : '-';
-    }
-    return marks;
-}
-
-} // namespace
+#include "support/Marks.h"
 
 class TextViewsTest : public BarePlayerTest {};
 

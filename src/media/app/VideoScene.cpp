@@ -121,6 +121,8 @@ void VideoScene::loadWhenPresent(const Ref<MediaInfo>& files, int type, int id) 
     if (!files || files->existData() || !Global::isWifi())
         return _media->load(type, id);
     keyEnable = false;
+    // The key-up of a seek that ran into this item goes to the busy dialog.
+    _longKeyCount = 0;
     _download = files;
     WaitingDlg::show(this, "正在下载数据...");
     files->downloadData({this, [this, type, id](bool complete) {
