@@ -50,6 +50,7 @@ BENCHMARK(mediaEndurance) {
     bench.run(kLogIn);
     openSoon({item("早上好"), item("静夜思"), item("弟弟打鼓"), item("三人行")});
     bench.run("wait 1000; press right");
+    bench.opening("media.next", "press ok; wait 200");
     const auto memoryAfter = [&](int items) {
         for (int played = 0; played < items; ++played)
             bench.frames("press ok; wait 200");

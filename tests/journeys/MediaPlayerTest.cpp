@@ -66,11 +66,8 @@ protected:
 
     /// Opens a reading that has no audio.
     void read(int type, const QString& content, int id = 9000) {
-        OrganizateModel::addReadInfo({{"ydid", id},
-                                      {"title", "<b>题目</b>"},
-                                      {"author", "作者"},
-                                      {"data", content},
-                                      {"type", type}});
+        OrganizateModel::addReadInfo(
+            {{"ydid", id}, {"title", "<b>题目</b>"}, {"author", "作者"}, {"data", content}, {"type", type}});
         make<VideoScene>(QList{OrganizateModel::getReadInfo(id)}, 0)->startScene();
         wait(kPause);
     }
@@ -315,7 +312,10 @@ TEST_F(MediaPlayerTest, AMissingItemIsDownloadedAndAFailureLeavesTheKeysOn) {
         server().setFault(fault, "mp3/");
         make<VideoScene>(QList{song}, 0)->startScene();
         EXPECT_TRUE(shows("正在下载数据..."));
-        press("back back", 0);
+        shot("media-download");
+        // Back closes the busy dialog, but does not cancel the download.
+        driver().press(Key::Back);
+        driver().press(Key::Back);
         EXPECT_EQ(scene(), "VideoScene");
         ASSERT_TRUE(driver().until([] { return view().curMediaInfo(); }));
         wait(kPause);
@@ -325,7 +325,11 @@ TEST_F(MediaPlayerTest, AMissingItemIsDownloadedAndAFailureLeavesTheKeysOn) {
         leave();
     }
     server().setFault(StandIn::Fault::None);
-    play({song});
+    play({item("早上好"), song});
+    press("right");
+    driver().press(Key::Ok);
+    EXPECT_EQ(scene(), "WaitingDlg");
+    shot("media-download-next");
     untilShown("夏天青蛙跳出来");
     EXPECT_EQ(scene(), "VideoScene");
 }

@@ -28,23 +28,14 @@ bool isFirstTime(const QString& hint) {
     return first;
 }
 
-Matrix designToScreen() {
-    return Matrix::scaling(Global::_scaleX, Global::_scaleY);
-}
-
 } // namespace
 
 VideoScene::VideoScene(Playlist dataList, int curIndex, const QString& py)
     : _dataList(std::move(dataList)), _curIndex(curIndex),
       _mediaTotal(std::visit([](const auto& list) { return static_cast<int>(list.size()); }, _dataList)),
       _curPy(py), _curPyBanduInfo(py.isEmpty() ? std::nullopt : HzModel::getPyTyBanduInfo(py)),
-      _media(make<BaseMediaSprite>()) {
-    // As fine as the screen, so that it is sharp and costs one plain copy to paint.
-    _backdrop =
-        addNew<Bitmap>(qRound(_width * Global::_scaleX), qRound(_height * Global::_scaleY), 0xFF000000);
-    _backdrop->setScale(1 / Global::_scaleX, 1 / Global::_scaleY);
-    if (const auto curtain = MovieClip::fromLibrary("VideoBg"))
-        _backdrop->draw(*curtain, designToScreen());
+      _curtain(MovieClip::fromLibrary("VideoBg")), _media(make<BaseMediaSprite>()) {
+    addChild(_curtain);
 }
 
 void VideoScene::load() {
@@ -65,7 +56,6 @@ void VideoScene::unload() {
 void VideoScene::onItemArrived(bool arrived) {
     if (!arrived)
         return;
-    _media->setVisible(true);
     if (!_bar) {
         buildParts();
         showArrowHint();
@@ -78,6 +68,7 @@ void VideoScene::onItemArrived(bool arrived) {
 }
 
 void VideoScene::buildParts() {
+    removeChild(_curtain);
     addChild(_media);
     _musicStopped = !_media->isReadMode();
     if (_musicStopped)
@@ -99,7 +90,7 @@ void VideoScene::showArrowHint() {
 }
 
 void VideoScene::playCurrent() {
-    freezeIntoBackdrop();
+    // The last picture of the old item stays until the new one has arrived.
     _media->unload(false);
     _media->_palyEndListener = {this, &VideoScene::onItemEnded};
     if (const auto* items = std::get_if<QList<Ref<MediaInfo>>>(&_dataList)) {
@@ -109,12 +100,6 @@ void VideoScene::playCurrent() {
         loadWhenPresent(reading->toMediaInfo(reading->_title, reading->_url), BaseMediaSprite::kReading,
                         reading->_id);
     }
-}
-
-void VideoScene::freezeIntoBackdrop() {
-    if (_bar && _media->visible())
-        _backdrop->draw(*_media, designToScreen());
-    _media->setVisible(false);
 }
 
 void VideoScene::loadWhenPresent(const Ref<MediaInfo>& files, int type, int id) {

@@ -39,7 +39,6 @@ private:
     void showArrowHint();
 
     void playCurrent();
-    void freezeIntoBackdrop();
     void loadWhenPresent(const Ref<MediaInfo>& files, int type, int id);
     void onItemEnded();
     void playNeighbour(int step);
@@ -74,8 +73,8 @@ private:
     int _longKeyCount = 0;
     bool _musicStopped = false;
 
-    /// What shows between two items.
-    Ref<Bitmap> _backdrop;
+    /// What shows before the first item.
+    Ref<MovieClip> _curtain;
     Ref<BaseMediaSprite> _media;
     /// Null until the first item has arrived.
     Ref<MediaControlBar> _bar;

@@ -20,7 +20,7 @@ public:
 
     /// Starts a catalogue item or a reading. What the view shows stays until the new layout has arrived.
     void load(int type, int avid);
-    /// Ends the item. Without `remove` its layout and text stay, standing still.
+    /// Ends the item. Without `remove` its layout, picture and text stay, standing still.
     void unload(bool remove = true);
 
     /// The item is ready for the tests and the read-along dialogs.

@@ -54,11 +54,6 @@ void MediaImageUI::keepBehind(Bitmap* picture) {
 }
 
 void MediaImageUI::unload() {
-    if (_picture)
-        _picture->unload();
-    removeChildren();
-    _picture = nullptr;
-    _previous = nullptr;
     _archive = nullptr;
     _list = {};
 }

@@ -14,6 +14,7 @@ public:
     bool hasPictures() const { return _list.totalLine() > 0; }
     /// Shows the picture that is due at `time` milliseconds.
     void update(int time);
+    /// Closes the archive. The last picture shows for as long as the view does.
     void unload();
 
 private:
