@@ -28,7 +28,7 @@ QByteArray chimeOf(const QString& notes) {
     constexpr int kCelesta = 8;
     constexpr int kLengthMs = 900;
     constexpr float kLevel = 0.05f;
-    return cachedBytes("chime-1", serialised(voiceDigest(), notes), [&] {
+    return cachedBytes("chime-2", serialised(voiceDigest(), notes), [&] {
         Pcm sound = play({{.instrument = kCelesta, .beatMs = 80, .notes = parseNotes(notes)}});
         sound.resize(samplesIn(kLengthMs));
         const float gain = gainFor(sound, kLevel);
@@ -116,7 +116,7 @@ void Storyboard::pose(Pose pose) {
 }
 
 QList<int> Storyboard::say(const Script& script, Fidelity fidelity) {
-    const auto [mp3, times] = cached("narration-1", serialised(voiceDigest(), script, int(fidelity)), [&] {
+    const auto [mp3, times] = cached("narration-2", serialised(voiceDigest(), script, int(fidelity)), [&] {
         const Speech speech = speak(script);
         return std::pair(encodeMp3(speech.sound, fidelity), speech.times);
     });

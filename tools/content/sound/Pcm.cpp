@@ -40,8 +40,7 @@ Encoder makeEncoder(Fidelity fidelity) {
     } else {
         lame_set_out_samplerate(encoder.get(), kCompactSampleRate);
         lame_set_lowpassfreq(encoder.get(), kCompactLowPassHz);
-        lame_set_VBR(encoder.get(), vbr_abr);
-        lame_set_VBR_mean_bitrate_kbps(encoder.get(), kCompactKilobits);
+        lame_set_brate(encoder.get(), kCompactKilobits);
     }
     if (lame_init_params(encoder.get()) < 0)
         throw ContentError("cannot start the MP3 encoder");

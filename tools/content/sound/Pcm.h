@@ -26,7 +26,8 @@ float gainFor(std::span<const float> samples, float level);
 /// Adds `sound` from sample `at` on, lengthening `target` as needed.
 void mixInto(Pcm& target, std::span<const float> sound, size_t at, float gain = 1);
 
-/// For speech, about 32 and 16 kbit/s. A sound that is being taught needs the first.
+/// For speech, about 32 and 16 kbit/s. A sound that is being taught needs the first. The second keeps
+/// the encoder's delay of 70 ms, so it cannot loop without a gap.
 enum class Fidelity { Full, Compact };
 
 /// Not cached: cache by what the sound was made from.
