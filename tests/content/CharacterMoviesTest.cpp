@@ -1,6 +1,7 @@
 #include "BuiltContent.h"
 #include "movies/Storyboard.h"
 #include "platform/movie/Movie.h"
+#include "platform/sound/Sound.h"
 #include "sound/Voice.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,12 @@ namespace {
 
 TEST(CharacterMoviesTest, EveryCharacterHasFourteenTitledSegments) {
     constexpr int kSegments = 14;
-    EXPECT_EQ(query(appPath("data/zi.db"), "SELECT title FROM lujing").size(), 1 + kSegments);
+    EXPECT_EQ(query("zi.db", "SELECT title FROM lujing").size(), 1 + kSegments);
 
-    const auto rows = query(sitePath("app/qiko/upload/edu/lxdata/hz_xb_v1.db"), "SELECT * FROM hzlujing");
-    EXPECT_EQ(rows.size(), query(appPath("data/hz.db"), "SELECT hz FROM hzinfo").size());
+    Sql::Database times;
+    times.open(sitePath("app/qiko/upload/edu/lxdata/hz_xb_v1.db"), Sql::Mode::Read);
+    const Sql::Rows rows = times.run("SELECT * FROM hzlujing", {}).value();
+    EXPECT_EQ(rows.size(), query("hz.db", "SELECT hz FROM hzinfo").size());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text("hz").toStdString());
         const QStringList points = row.text("ljbuf").split(',');
@@ -44,6 +47,10 @@ TEST(StoryboardTest, SoundsLieWithinTheirSegmentsAndAreStoredOnce) {
     EXPECT_EQ(points.last(), timeOf(root.frameCount));
 
     const Speech speech = speak(script);
+    // The player must take the compact sound for what it is, at its own sample rate.
+    const Ref<Sound> sound = Sound::fromBytes(movie->sounds.front());
+    ASSERT_TRUE(sound);
+    EXPECT_NEAR(sound->length(), millisecondsOf(speech.sound.size()), 150);
     ASSERT_EQ(root.cues.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         const int start = timeOf(root.cues[i].frame);
