@@ -44,6 +44,7 @@ TEST(StoryboardTest, SoundsLieWithinTheirSegmentsAndAreStoredOnce) {
     const auto timeOf = [](int frame) { return qRound(frame * 1000.0 / Storyboard::kFrameRate); };
     const QList<int> points = board.timePoints();
     EXPECT_EQ(points.first(), 0);
+    EXPECT_EQ(points[1] * Storyboard::kFrameRate % 1000, 0) << "a seek must not land in the segment before";
     EXPECT_EQ(points.last(), timeOf(root.frameCount));
 
     const Speech speech = speak(script);

@@ -80,12 +80,13 @@ QString joined(const QList<int>& timePoints) {
 Storyboard::Storyboard(const QString& place) : _stage(onStage("stage", {{"place", place}})) {}
 
 void Storyboard::beginSegment(const QString& title) {
+    // Only every third frame begins on a whole millisecond, so that a seek to its time finds it again.
+    while (_now > 1 && _now * 1000 % kFrameRate != 0)
+        ++_now;
     clear();
     _segmentStarts << _now;
     pose(Pose::Rests);
     show(onStage("title", {{"caption", title}}));
-    // Whoever jumps here lands a frame or two early or late, and must not cut a word.
-    wait(kBreathMs);
 }
 
 void Storyboard::clear() {
@@ -120,6 +121,9 @@ QList<int> Storyboard::say(const Script& script, Fidelity fidelity) {
         const Speech speech = speak(script);
         return std::pair(encodeMp3(speech.sound, fidelity), speech.times);
     });
+    // A segment's picture comes a moment before its first word.
+    if (!_segmentStarts.isEmpty())
+        waitUntil(_segmentStarts.last() + framesIn(kBreathMs));
     cue(mp3);
     QList<int> frames;
     for (const int time : times)

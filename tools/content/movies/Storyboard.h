@@ -45,7 +45,7 @@ public:
     /// `place` is a whole background of art/symbols/scenery.svg.
     explicit Storyboard(const QString& place);
 
-    /// The frame at which the next thing happens. Only `say`, `narrate` and `wait` move it on.
+    /// The frame at which the next thing happens. Showing a prop takes no time.
     int now() const { return _now; }
     /// Clears the board and puts up the title.
     void beginSegment(const QString& title);
