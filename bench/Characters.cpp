@@ -13,7 +13,8 @@ BENCHMARK(characterCard) {
     player.moving("movie.playing", "wait 75000");
 
     player.run("press back; wait 500; press up; press up; press ok; wait 500; press ok; wait 500");
-    const QString seeks = QString("press right; wait 100; ").repeated(10) + QString("press left; wait 100; ").repeated(9);
+    const QString seeks =
+        QString("press right; wait 100; ").repeated(10) + QString("press left; wait 100; ").repeated(9);
     Bench::report("movie.seek.longest", player.frames(seeks + "wait 100").longest(), "blits", kSeekLimit);
     player.opening("story.open", "press up; until FontStory; wait 500");
 }

@@ -184,12 +184,12 @@ TEST_F(CharacterCardTest, BackLeavesADamagedPack) {
     const QByteArray whole = *Files::read(packOf("一"));
     constexpr int kMovieOffsetAt = 2 + 4 * HzInfo::HZ_ENC4;
     const qsizetype movie = qFromLittleEndian<quint32>(whole.constData() + kMovieOffsetAt);
-    const auto flipped = [&](qsizetype at) { return QByteArray(whole).replace(at, 1, QByteArray(1, char(~whole[at]))); };
+    const auto flipped = [&](qsizetype at) {
+        return QByteArray(whole).replace(at, 1, QByteArray(1, char(~whole[at])));
+    };
     const std::pair<const char*, QByteArray> damages[] = {
-        {"cut in the offsets", whole.first(9)},
-        {"cut in the movie", whole.chopped(100)},
-        {"a wrong offset", flipped(kMovieOffsetAt + 3)},
-        {"a wrong mode", flipped(movie)},
+        {"cut in the offsets", whole.first(9)},          {"cut in the movie", whole.chopped(100)},
+        {"a wrong offset", flipped(kMovieOffsetAt + 3)}, {"a wrong mode", flipped(movie)},
         {"a flipped byte", flipped(whole.size() - 100)},
     };
     for (const auto& [name, bytes] : damages) {
