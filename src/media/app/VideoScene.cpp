@@ -21,13 +21,6 @@ constexpr double kHintMargin = 10;
 /// The result of a read-along dialog that had nothing to offer, and so never entered.
 constexpr int kNothingToStudy = -1;
 
-/// True once in a run for each hint.
-bool isFirstTime(const QString& hint) {
-    const bool first = !AlertManager::getManager().isAlert(hint);
-    AlertManager::getManager().setAlert(hint);
-    return first;
-}
-
 } // namespace
 
 VideoScene::VideoScene(Playlist dataList, int curIndex, const QString& py)
@@ -76,7 +69,7 @@ void VideoScene::buildParts() {
     _bar = make<MediaControlBar>();
     addUI(_bar, CENTER, _height - _bar->height());
     showBar();
-    if (isFirstTime("videoScene_t1"))
+    if (AlertManager::getManager().isFirstTime("videoScene_t1"))
         TopAlert::show(this, R"("红色线" 代表已教汉字,  "黑色线"代表可教汉字。)");
 }
 
@@ -220,7 +213,7 @@ void VideoScene::onDown() {
     }
     _menuIndex = MediaControlBar::MENU_ITEM_PLAY_BTN;
     showBar();
-    if (isFirstTime("videoScene_t2"))
+    if (AlertManager::getManager().isFirstTime("videoScene_t2"))
         Global::alert("长按左键快退，长按右键快进");
 }
 
