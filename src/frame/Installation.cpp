@@ -27,6 +27,9 @@ Installation Installation::read(const QString& path) {
                                  "nothing, or an id as 0000-0000-0000-0000000");
     settings.unlockKey = readArrow(ini, "lock/key");
     settings.unlockPresses = ini.number("lock/presses", 1, 20);
+    settings.channelPresses = ini.number("lock/channel_presses", 1, 100);
+    settings.updateKey = QByteArray::fromHex(
+        ini.text("update/key", "([0-9a-fA-F]{64})?", "nothing, or 64 hexadecimal digits").toLatin1());
     settings.cipher = CipherSettings::read(ini);
     return settings;
 }

@@ -29,5 +29,8 @@ struct Installation {
     QString deviceId;
     Key unlockKey = Key::Up;
     int unlockPresses = 1;
+    int channelPresses = 1;
+    /// The public key that application packages are signed for; empty when none may be installed.
+    QByteArray updateKey;
     CipherSettings cipher;
 };

@@ -4,9 +4,13 @@
 #include "dataserver/model/LogModel.h"
 #include "dataserver/model/MediaModel.h"
 #include "dataserver/model/OrganizateModel.h"
+#include "dataserver/utils/AdvertUtil.h"
+#include "dataserver/utils/UpdateUtil.h"
 #include "frame/qiko.h"
 #include "frame/utils/FocusUtil.h"
 #include "frame/utils/SoundPlayer.h"
+#include "home/app/TeachingDocScene.h"
+#include "home/app/UserPage.h"
 #include "home/app/kc/CourseMainScene.h"
 #include "home/ui/dialog/CourseSelectDialog.h"
 #include "platform/display/Tween.h"
@@ -159,8 +163,14 @@ void MainScene::startDataWork() {
     updateKeys();
     _courseController->getOnlineCourse();
     Global::_hzStringAll = HzModel::getHzStringAll();
+    _advert = make<AdvertUtil>();
+    _advert->load(Global::APP_ADVERT_URL());
     Global::initLujingMode();
     MediaModel::download();
+    if (Global::isAndroid()) {
+        _update = make<UpdateUtil>();
+        _update->load();
+    }
 }
 
 void MainScene::onPageShown(const CustomEvent& e) {
@@ -276,6 +286,8 @@ void MainScene::onUserHeadKey(Key key) {
     if (key == Key::Down) {
         setFocusState(Focus::Pages);
         SoundPlayer::playSelect();
+    } else if (key == Key::Ok) {
+        make<UserPage>()->startScene();
     }
 }
 
@@ -327,6 +339,8 @@ void MainScene::openItem() {
         return;
     if (_curPage == Learn && _menuIndex == Course)
         openCourse();
+    else if (_curPage == Learn && _menuIndex >= Courseware)
+        make<TeachingDocScene>()->startScene();
 }
 
 void MainScene::unload() {

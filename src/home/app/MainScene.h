@@ -75,5 +75,7 @@ private:
     Timer _hiding;
     /// Only while the courses are being fetched.
     Ref<CourseController> _courseController;
+    Ref<AdvertUtil> _advert;
+    Ref<UpdateUtil> _update;
     ExitConfirmation _exit;
 };

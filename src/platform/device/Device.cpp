@@ -1,11 +1,15 @@
 #include "platform/device/Device.h"
 
 #include "platform/core/Run.h"
+#include "platform/device/Application.h"
 
 namespace {
 
 struct ThisDevice : Device {
-    ThisDevice() { version = QIKO_VERSION; }
+    ThisDevice() {
+        version = QIKO_VERSION;
+        webPlugin = Application::besideProgram("lib/qiko-web.so");
+    }
 };
 
 } // namespace

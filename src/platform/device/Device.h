@@ -36,6 +36,8 @@ struct Device {
     QString manufacturer = "Linux";
     QString version;
     QMap<QString, Ref<Extension>> extensions;
+    /// The file of the web engine; empty on a device that has none.
+    QString webPlugin;
     bool awake = false;
     bool exited = false;
     /// Set by the window, which does the work.

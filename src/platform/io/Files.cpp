@@ -86,8 +86,8 @@ bool Files::exists(const QString& path) {
     return found;
 }
 
-QStringList Files::subfolders(const QString& folder) {
-    return QDir(resolve(folder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+QStringList Files::entries(const QString& folder) {
+    return QDir(resolve(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 bool Files::createFolder(const QString& folder) {

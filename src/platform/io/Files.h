@@ -38,8 +38,8 @@ std::optional<QString> inside(const QString& folder, const QString& name);
 bool isAddress(const QString& location);
 
 bool exists(const QString& path);
-/// The names of the folders in a folder, sorted.
-QStringList subfolders(const QString& folder);
+/// The names of the files and folders in a folder, sorted.
+QStringList entries(const QString& folder);
 bool createFolder(const QString& folder);
 bool remove(const QString& path);
 bool removeTree(const QString& folder);
