@@ -28,6 +28,7 @@ constexpr Step kSteps[] = {
     {"media", makeMedia},
     {"courses", makeCourses},
     {"music", makeMusic},
+    {"web pages", makeWebPages},
     {"screen files", makeScreenFiles},
     {"delivery", deliver},
 };

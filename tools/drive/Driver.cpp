@@ -68,6 +68,8 @@ Driver::Driver(Options options) : _window(options.size) {
         options.server = _standIn->baseAddress();
     }
     Installation::configure(options.config, options.server);
+    if (!options.web)
+        Device::current().webPlugin.clear();
     if (options.android)
         becomeAndroid(options.wifi);
     deliver(options.bare ? qiko::launchBare : qiko::launch);

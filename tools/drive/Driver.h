@@ -33,6 +33,8 @@ public:
         QDate date = QDate::currentDate();
         bool android = false;
         bool wifi = true;
+        /// Without it no web page opens; the engine works in real time and is slow to start.
+        bool web = true;
         /// Without the start screen and the music, for a test that opens a scene itself.
         bool bare = false;
     };

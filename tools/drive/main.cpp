@@ -29,6 +29,7 @@ Driver::Options readCommandLine() {
         {"seed", "The seed of all randomness.", "N", "1"},
         {"date", "The day of the run.", "YYYY-MM-DD", QDate::currentDate().toString(Qt::ISODate)},
         {"android", "Report an Android device, with extensions that record their calls."},
+        {"no-web", "Act as a device without the web engine."},
         {"no-wifi", "With --android: report another network than Wi-Fi."},
     });
     line.addHelpOption();
@@ -44,7 +45,8 @@ Driver::Options readCommandLine() {
                                   .seed = line.value("seed").toULongLong(&seedValid),
                                   .date = QDate::fromString(line.value("date"), Qt::ISODate),
                                   .android = line.isSet("android"),
-                                  .wifi = !line.isSet("no-wifi")};
+                                  .wifi = !line.isSet("no-wifi"),
+                                  .web = !line.isSet("no-web")};
     if (!seedValid)
         throw SettingsError("--seed: expected a whole number");
     if (!options.date.isValid())

@@ -8,13 +8,19 @@ constexpr int kMostBacks = 40;
 /// Together with the Backs, longer than any time-out.
 constexpr int kEscapePause = 1500;
 
+/// The web engine keeps real time, so a run with it could not be replayed.
+Driver::Options withoutWeb(Driver::Options options) {
+    options.web = false;
+    return options;
+}
+
 } // namespace
 
 RandomInput::RandomInput(Driver::Options options, const QString& scriptPath)
-    : _chance(options.seed), _script(scriptPath), _size(options.size), _driver(options) {
+    : _chance(options.seed), _script(scriptPath), _size(options.size), _driver(withoutWeb(options)) {
     if (!_script.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw std::runtime_error("cannot write " + scriptPath.toStdString());
-    run(QString("# qiko-drive --seed %1 --date %2 --size %3x%4%5%6")
+    run(QString("# qiko-drive --no-web --seed %1 --date %2 --size %3x%4%5%6")
             .arg(options.seed)
             .arg(options.date.toString(Qt::ISODate))
             .arg(_size.width())

@@ -33,11 +33,13 @@ void PackageInstaller::onDownloaded(DLFile::Status status) {
 }
 
 void PackageInstaller::check(const Bytes& signature) {
-    Files::fetch(AppFile::getApkPath(_package.version), {this, [this, signature](const Bytes& package) {
-        const QByteArray key = Installation::current().updateKey;
-        Loop::compute<bool>([=] { return package && signature && isSignedBy(key, *package, *signature); },
-                            {this, &PackageInstaller::finish});
-    }});
+    Files::fetch(AppFile::getApkPath(_package.version),
+                 {this, [this, signature](const Bytes& package) {
+                      const QByteArray key = Installation::current().updateKey;
+                      Loop::compute<bool>(
+                          [=] { return package && signature && isSignedBy(key, *package, *signature); },
+                          {this, &PackageInstaller::finish});
+                  }});
 }
 
 void PackageInstaller::finish(bool genuine) {

@@ -7,8 +7,8 @@ struct AppPackage {
     QString version, info, url;
 };
 
-/// Downloads one application package at a time, checks its signature and hands it to the device. It goes on when
-/// the dialog that started it has closed.
+/// Downloads one application package at a time, checks its signature and hands it to the device. It goes on
+/// when the dialog that started it has closed.
 class PackageInstaller : public Object {
 public:
     static PackageInstaller& getInstance();

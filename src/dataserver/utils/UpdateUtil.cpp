@@ -10,8 +10,8 @@
 
 bool UpdateUtil::isNewer(const QString& offered, const QString& running) {
     static const QRegularExpression dottedNumbers(R"(\A[0-9]{1,9}(\.[0-9]{1,9}){0,7}\z)");
-    return dottedNumbers.match(offered).hasMatch() &&
-           QVersionNumber::fromString(offered).normalized() > QVersionNumber::fromString(running).normalized();
+    return dottedNumbers.match(offered).hasMatch() && QVersionNumber::fromString(offered).normalized() >
+                                                          QVersionNumber::fromString(running).normalized();
 }
 
 bool UpdateUtil::load() {
@@ -25,7 +25,8 @@ void UpdateUtil::check(const Bytes& descriptor) {
         return;
     const QString version = offer["version"].toString();
     if (isNewer(version, Global::appVersionLabel()))
-        make<AppUpdateDlg>(AppPackage{version, offer["info"].toString(), offer["url"].toString()})->startScene();
+        make<AppUpdateDlg>(AppPackage{version, offer["info"].toString(), offer["url"].toString()})
+            ->startScene();
     else
         Files::remove(AppFile::getApkPath(Global::appVersionLabel()));
 }

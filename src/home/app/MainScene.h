@@ -6,6 +6,9 @@
 #include "frame/ui/ExitConfirmation.h"
 #include "home/ui/SwfPageView.h"
 
+class AdvertUtil;
+class UpdateUtil;
+
 /// The main menu, from which every activity opens: four sliding pages with a menu each, and the user head.
 /// It also starts the data work of the run.
 class MainScene : public BaseScene {

@@ -35,9 +35,10 @@ void TeachingDocScene::onLayout(MovieClip* layout) {
     _teachingGridviews = make<GridView>(_width, _height - kGridTop, _teachingDocs, TeachingGridImp(), kRow);
     _teachingGridviews->addEventListener(HzGridViewEvent::GRIDVIEW_TOTOP, this,
                                          [this] { FocusUtil::setFocus(_prevBtn); });
-    _teachingGridviews->addEventListener(HzGridViewEvent::GRIDVIEW_ONCLICK, this, [this](const HzGridViewEvent& e) {
-        make<TeachingDocViewer>(*_teachingDocs[e._info.toInt()])->startScene();
-    });
+    _teachingGridviews->addEventListener(
+        HzGridViewEvent::GRIDVIEW_ONCLICK, this, [this](const HzGridViewEvent& e) {
+            make<TeachingDocViewer>(*_teachingDocs[e._info.toInt()])->startScene();
+        });
     addUI(_teachingGridviews, 0, kGridTop);
     focusCards();
 }

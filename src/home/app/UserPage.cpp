@@ -35,12 +35,13 @@ void playVideo(const QString& fileName, const QString& address) {
 
 void UserPage::load() {
     BaseScene::load();
-    make<ParentalControlDlg>(1)->popUpScene(this, {this, [this](const QVariant& passed) {
-        if (passed.toBool())
-            loadSwf("data/swf_ui/user_pc.swf", {this, &UserPage::onLayout});
-        else
-            endScene();
-    }});
+    make<ParentalControlDlg>(1)->popUpScene(
+        this, {this, [this](const QVariant& passed) {
+                   if (passed.toBool())
+                       loadSwf("data/swf_ui/user_pc.swf", {this, &UserPage::onLayout});
+                   else
+                       endScene();
+               }});
 }
 
 void UserPage::onLayout(MovieClip* layout) {
@@ -93,7 +94,8 @@ void UserPage::keyHandle(const KeyEvent& e) {
 void UserPage::showSettings() const {
     const UserInfo& user = *Global::_userInfo;
     setTextField(mainMovieClip(), "eduNameTxt", user._eduname);
-    setTextField(mainMovieClip(), "org_code_tf", "机构代码：" + (user._orgCode.isEmpty() ? "-" : user._orgCode));
+    setTextField(mainMovieClip(), "org_code_tf",
+                 "机构代码：" + (user._orgCode.isEmpty() ? "-" : user._orgCode));
     setMovieClipFrame(mainMovieClip(), kEntries[Music], BgSoundPlayer::isSwitchedOn() ? 2 : 1);
 }
 
@@ -119,8 +121,8 @@ void UserPage::settingsKey(Key key) {
     else if (key == Key::Up && handNum == Logout)
         showPointer(std::nullopt);
     else
-        showPointer(
-            IndexUtil::getIndexLoop(Logout, *handNum + (key == Key::Left || key == Key::Up ? -1 : 1), Pronunciation));
+        showPointer(IndexUtil::getIndexLoop(Logout, *handNum + (key == Key::Left || key == Key::Up ? -1 : 1),
+                                            Pronunciation));
 }
 
 void UserPage::runEntry() {

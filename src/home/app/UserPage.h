@@ -4,8 +4,8 @@
 
 class SwfSprite;
 
-/// The user centre, behind the parental lock: the settings, and three tabs of pages about the method, the course
-/// and the maker.
+/// The user centre, behind the parental lock: the settings, and three tabs of pages about the method, the
+/// course and the maker.
 class UserPage : public BaseScene {
 public:
     /// `frame` is the tab shown first, from 1.

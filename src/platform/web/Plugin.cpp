@@ -25,7 +25,7 @@ constexpr auto kView = R"(
     WebEngineView {
         property real zoom
         signal finished(bool loaded)
-        function scroll(share) { runJavaScript("window.scrollBy(0, window.innerHeight * " + share + ")") }
+        function scroll(share) { runJavaScript(`window.scrollBy(0, window.innerHeight * ${share})`) }
         function open(address) { url == address ? reload() : url = address }
         settings.errorPageEnabled: false
         onLoadingChanged: (info) => {
@@ -72,7 +72,8 @@ public:
 
         _paintTimer.setSingleShot(true);
         _paintTimer.callOnTimeout(this, &Page::paint);
-        for (const auto signal : {&QQuickRenderControl::renderRequested, &QQuickRenderControl::sceneChanged}) {
+        for (const auto signal :
+             {&QQuickRenderControl::renderRequested, &QQuickRenderControl::sceneChanged}) {
             connect(&_control, signal, this, [this] {
                 if (!_paintTimer.isActive())
                     _paintTimer.start(kPaintDelay);

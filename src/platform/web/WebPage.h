@@ -8,7 +8,8 @@
 class QImage;
 
 /// A page of the web engine, which lives in a plugin because it triples the time and memory of a launch. The
-/// page has no window: it hands over its pixels, so the keys never leave the player. Internal to the platform.
+/// page has no window: it hands over its pixels, so the keys never leave the player. Internal to the
+/// platform.
 class WebPage {
 public:
     struct Setup {

@@ -10,8 +10,8 @@
 class QTimer;
 class WebPage;
 
-/// A web page as an element, sized in the screen's pixels and laid out as if it were 720 units high. The engine is
-/// loaded when the first view is made.
+/// A web page as an element, sized in the screen's pixels and laid out as if it were 720 units high. The
+/// engine is loaded when the first view is made.
 class WebView : public Element, private Artwork {
 public:
     static constexpr EventType<Event> LOAD_ERROR{"webLoadError"};

@@ -31,6 +31,7 @@ void makeToneCards(Build& build);
 void makeMedia(Build& build);
 void makeCourses(Build& build);
 void makeMusic(Build& build);
+void makeWebPages(Build& build);
 void makeScreenFiles(Build& build);
 /// Writes the shared databases and the site's lists; the last step.
 void deliver(Build& build);

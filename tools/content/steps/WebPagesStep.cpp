@@ -47,10 +47,12 @@ void makeWebPages(Build& build) {
         row.blame([&] { addDocument(build.output, row); });
     build.output.upload("edu/html/py_o.html", pageOf("py_o", "韵母 o 怎么读"));
 
-    const QString picture = build.output.upload("advert/advert.jpg", illustrationJpeg("panda+books", kAdvertSize));
+    const QString picture =
+        build.output.upload("advert/advert.jpg", illustrationJpeg("panda+books", kAdvertSize));
     build.output.upload("advert/advert.xml", QString(kAdvertList).arg(picture).toUtf8());
-    build.output.upload("apk_edu/update_demo.bin",
-                        jsonOf(QJsonObject{{"version", QIKO_VERSION}, {"info", "已是最新版本。"}, {"url", ""}}));
+    build.output.upload(
+        "apk_edu/update_demo.bin",
+        jsonOf(QJsonObject{{"version", QIKO_VERSION}, {"info", "已是最新版本。"}, {"url", ""}}));
 }
 
 } // namespace content

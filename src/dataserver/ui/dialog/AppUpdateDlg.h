@@ -3,7 +3,8 @@
 #include "dataserver/utils/PackageInstaller.h"
 #include "frame/ui/dialog/BaseDialog.h"
 
-/// Offers a newer application with its release notes. OK downloads and installs it; Back only closes the dialog.
+/// Offers a newer application with its release notes. OK downloads and installs it; Back only closes the
+/// dialog.
 class AppUpdateDlg : public BaseDialog {
 public:
     explicit AppUpdateDlg(AppPackage package);

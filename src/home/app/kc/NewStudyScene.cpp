@@ -5,6 +5,7 @@
 #include "frame/utils/FocusUtil.h"
 #include "frame/utils/IndexUtil.h"
 #include "frame/utils/SoundPlayer.h"
+#include "home/app/TeachingDocScene.h"
 #include "home/app/kc/page/CyPage.h"
 #include "home/app/kc/page/HdPage.h"
 #include "home/app/kc/page/HzPage.h"
@@ -160,6 +161,8 @@ bool NewStudyScene::headKey(Key key) {
     case Key::Ok:
         if (_menuBtnIndex == 0)
             endScene();
+        else
+            make<TeachingDocScene>()->startScene();
         return false;
     default: return false;
     }
