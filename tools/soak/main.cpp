@@ -1,5 +1,7 @@
 #include "platform/device/Application.h"
+#include "soak/Classroom.h"
 #include "soak/RandomInput.h"
+#include "soak/SchoolDay.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,15 +56,60 @@ bool randomInput(quint64 seed, int inputs) {
     return true;
 }
 
+/// Every box has its power cut in its first start, and then twice more.
+bool powerCuts(quint64 seed, int cuts) {
+    constexpr int kCutsPerBox = 3;
+    const auto newBox = [] {
+        return std::make_unique<Classroom>(Application::besideProgram("bin/qiko-drive"),
+                                           Application::besideProgram("site"));
+    };
+    auto box = newBox();
+    const auto firstLesson = box->giveLesson(0, {});
+    const auto laterLesson = box->giveLesson(1, {});
+
+    std::mt19937_64 chance(seed);
+    for (int cut = 0; cut < cuts; ++cut) {
+        const int lesson = cut % kCutsPerBox;
+        if (lesson == 0)
+            box = newBox();
+        const std::chrono::milliseconds moment(chance() % (lesson == 0 ? firstLesson : laterLesson).count());
+        box->giveLesson(lesson, {.powerCutAfter = moment});
+        box->checkNothingIsLost();
+    }
+    std::cout << cuts << " power cuts lost nothing\n";
+    return true;
+}
+
+bool schoolDay(int hours) {
+    constexpr double kMostGrowth = 1.1, kMostMemory = 160;
+    Driver::Options options = optionsFor(1);
+    options.size = {1920, 1080};
+    options.web = false;
+    Driver driver(options);
+    const QList<double> memory = teachFor(driver, std::max(hours, 1));
+    std::cout << "MiB after each hour:";
+    for (const double figure : memory)
+        std::cout << ' ' << qRound(figure);
+    std::cout << "; at most " << qRound(peakMemory()) << '\n';
+    return memory.last() <= memory.first() * kMostGrowth && peakMemory() <= kMostMemory;
+}
+
+bool run(const QStringList& words) {
+    if (words.size() == 3 && words[0] == "random")
+        return randomInput(words[1].toULongLong(), words[2].toInt());
+    if (words.size() == 3 && words[0] == "cuts")
+        return powerCuts(words[1].toULongLong(), words[2].toInt());
+    if (words.size() == 2 && words[0] == "day")
+        return schoolDay(words[1].toInt());
+    throw std::runtime_error("expected: random FIRST_SEED INPUTS | cuts SEED COUNT | day HOURS");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const Application application(argc, argv, Application::Output::None);
-    const QStringList words = QCoreApplication::arguments().mid(1);
     try {
-        if (words.size() == 3 && words[0] == "random")
-            return randomInput(words[1].toULongLong(), words[2].toInt()) ? EXIT_SUCCESS : EXIT_FAILURE;
-        std::cerr << "usage: qiko-soak random FIRST_SEED INPUTS\n";
+        return run(QCoreApplication::arguments().mid(1)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::runtime_error& error) {
         std::cerr << "qiko-soak: " << error.what() << '\n';
     }
