@@ -14,6 +14,11 @@
 #include "home/app/kc/CourseMainScene.h"
 #include "home/ui/dialog/CourseSelectDialog.h"
 #include "platform/display/Tween.h"
+#include "practice/app/PracticeScene.h"
+#include "practice/app/game/CycGameScene.h"
+#include "practice/app/game/GygGameScene.h"
+#include "practice/app/game/YyyGameScene.h"
+#include "practice/app/game/ZyzGameScene.h"
 
 namespace {
 
@@ -32,6 +37,7 @@ constexpr PageNames kPages[] = {
 };
 
 enum LearnItem { Course, CharacterFinder, PinyinTable, Courseware };
+enum PlayItem { Torch, Scratching, Mosaic, WordCompletion };
 
 constexpr int kNormal = 1, kFocused = 2;
 constexpr int kRaised = 1, kLowered = 2;
@@ -75,6 +81,15 @@ bool courseIsReady() {
 void openCourse() {
     if (!CourseInfo::getCurCourse()->isOldCourse())
         make<CourseMainScene>()->startScene();
+}
+
+void openGame(int item, const Activity::List& list) {
+    switch (item) {
+    case Torch: make<ZyzGameScene>(list)->startScene(); break;
+    case Scratching: make<GygGameScene>(list)->startScene(); break;
+    case Mosaic: make<CycGameScene>(list)->startScene(); break;
+    case WordCompletion: make<YyyGameScene>(list)->startScene(); break;
+    }
 }
 
 } // namespace
@@ -341,6 +356,10 @@ void MainScene::openItem() {
         openCourse();
     else if (_curPage == Learn && _menuIndex >= Courseware)
         make<TeachingDocScene>()->startScene();
+    else if (_curPage == Practise)
+        make<PracticeScene>()->startScene();
+    else if (_curPage == Play)
+        openGame(_menuIndex, wyxTestArr());
 }
 
 void MainScene::unload() {
