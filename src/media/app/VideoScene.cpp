@@ -8,6 +8,8 @@
 #include "frame/utils/SoundPlayer.h"
 #include "frame/utils/Utils.h"
 #include "media/ui/TextShowModeAlert.h"
+#include "practice/app/HzTest1Scene.h"
+#include "practice/app/PyTest1Scene.h"
 
 namespace {
 
@@ -290,6 +292,11 @@ void VideoScene::openTest() {
     const QString text = _media->getCurHzString();
     if (text.trimmed().isEmpty() || (Global::pyIsShowOn() && _media->isReadMode()))
         return Global::alert("这里没有测试题哦");
+    const QStringList lines = _media->getStringAll();
+    if (Global::pyIsShowOn())
+        study(_hzTestScene, make<PyTest1Scene>(lines, _media->getCurHzStringLine(), _media->curMediaInfo()));
+    else
+        study(_hzTestScene, make<HzTest1Scene>(lines, text, _media->isReadMedia()));
 }
 
 void VideoScene::openReadAlong() {

@@ -29,8 +29,8 @@ void Activity::showPress(MovieClip* button, const KeyEvent& e) {
         button->gotoAndStop(e.isDown() ? kPressed : kNormal);
 }
 
-Ref<TextField> Activity::addText(Container& holder, const QString& text, double size, QPointF centre, Rgb color,
-                                 double letterSpacing) {
+Ref<TextField> Activity::addText(Container& holder, const QString& text, double size, QPointF centre,
+                                 Rgb color, double letterSpacing) {
     auto field = BaseSprite::createTextHz(text, size, color, letterSpacing);
     field->setSize(field->textWidth() + 2 * TextField::kGutter, field->textHeight() + 2 * TextField::kGutter);
     field->setPosition(centre - field->bounds().center());

@@ -30,7 +30,8 @@ QChar anyOf(const QString& text) {
 
 FillInQuestion::FillInQuestion(QString sentence, const QString& taught, const Label& label)
     : _hzString(std::move(sentence)) {
-    const QString characters = distinct(CommUtil::replaceZWPunctuation(CommUtil::replaceYWPunctuation(_hzString)));
+    const QString characters =
+        distinct(CommUtil::replaceZWPunctuation(CommUtil::replaceYWPunctuation(_hzString)));
     if (characters.size() <= kTooFewToAsk)
         return;
     placeBlanks(chooseBlanked(characters.size() <= kMostForOneBlank ? 1 : 2, chineseOnly(taught)));

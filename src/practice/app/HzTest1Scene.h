@@ -7,7 +7,8 @@
 class HzTest1Scene : public FillInScene {
 public:
     /// It starts at the sentence that equals `curString`. The lines of a reading text are cut into clauses.
-    explicit HzTest1Scene(const QStringList& hzStringArray, const QString& curString = {}, bool isReadMedia = false);
+    explicit HzTest1Scene(const QStringList& hzStringArray, const QString& curString = {},
+                          bool isReadMedia = false);
 
     /// A clause that is too short to be asked joins the next one of its line.
     static QStringList clausesOf(const QStringList& lines);

@@ -14,7 +14,8 @@ std::optional<MediaPyInfo> linePinyinOf(const MediaInfo* item) {
 
 } // namespace
 
-PyTest1Scene::PyTest1Scene(const QStringList& hzStringArray, const QString& curString, const MediaInfo* curMediaInfo)
+PyTest1Scene::PyTest1Scene(const QStringList& hzStringArray, const QString& curString,
+                           const MediaInfo* curMediaInfo)
     : FillInScene(hzStringArray, curString,
                   {.emptyMessage = "这里没有测试题哦",
                    .blankMark = kBlankMark,

@@ -25,10 +25,11 @@ void GameWalk::review(Action goOn) {
         restart(CommUtil::randomArray(_list));
         return goOn();
     }
-    Activity::askToGoOn(_game, TishiDlg::TVSTR2, {&_game, [this, goOn] {
-                                                      restart(RecordModel::getInstance().getDayStudyHzInfoAllNoDay());
-                                                      goOn();
-                                                  }});
+    Activity::askToGoOn(_game, TishiDlg::TVSTR2,
+                        {&_game, [this, goOn] {
+                             restart(RecordModel::getInstance().getDayStudyHzInfoAllNoDay());
+                             goOn();
+                         }});
 }
 
 void GameWalk::restart(Activity::List list) {

@@ -190,10 +190,11 @@ void GygGameScene::reveal() {
     _scratchMask->drawing().fillEllipse(_coin->bounds(), 0);
     _scratchMask->setPosition(_coin->position());
     _card->setMask(_scratchMask);
-    Tween::to(_scratchMask, kRevealTime, {.scaleX = kRevealScale, .scaleY = kRevealScale}, {this, [this] {
-                  _card->setMask(nullptr);
-                  enter(Phase::Revealed);
-              }});
+    Tween::to(_scratchMask, kRevealTime, {.scaleX = kRevealScale, .scaleY = kRevealScale},
+              {this, [this] {
+                   _card->setMask(nullptr);
+                   enter(Phase::Revealed);
+               }});
     FocusUtil::setFocus(_autoBtn);
 }
 

@@ -28,7 +28,8 @@ public:
     QList<QPoint> steps() const {
         QList<QPoint> steps;
         for (const Key key : _held)
-            steps << QPoint((key == Key::Right) - (key == Key::Left), (key == Key::Down) - (key == Key::Up)) * kStep;
+            steps << QPoint((key == Key::Right) - (key == Key::Left), (key == Key::Down) - (key == Key::Up)) *
+                         kStep;
         return steps;
     }
 

@@ -35,7 +35,8 @@ void Ink::uncover(QPointF centre, double radius) {
     const QRect inside = QRectF(centre - reach, centre + reach).toAlignedRect() & _area;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QPointF nearest(std::clamp<double>(centre.x(), x, x + 1), std::clamp<double>(centre.y(), y, y + 1));
+            const QPointF nearest(std::clamp<double>(centre.x(), x, x + 1),
+                                  std::clamp<double>(centre.y(), y, y + 1));
             const QPointF offset = nearest - centre;
             Pixel& pixel = _pixels[indexOf(x, y)];
             if (pixel == Pixel::Covered && QPointF::dotProduct(offset, offset) < radius * radius) {

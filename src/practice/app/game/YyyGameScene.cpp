@@ -84,7 +84,9 @@ void YyyGameScene::prepareQuestion() {
     } while (!_walk.atEnd());
 
     // A lesson starts again unasked, and would go round for ever.
-    const auto usable = [](const RecordModel::StudiedHz& record) { return questionFor(record.hz).has_value(); };
+    const auto usable = [](const RecordModel::StudiedHz& record) {
+        return questionFor(record.hz).has_value();
+    };
     if (_walk.studyLesson() && std::ranges::none_of(_walk.list(), usable))
         Activity::endEmpty(*this);
     else
@@ -160,8 +162,9 @@ void YyyGameScene::fillSlot(int slot, const QString& character) {
 void YyyGameScene::celebrate() {
     _keyActivity = false;
     fillSlot(_question.blankSlot, _question.right);
-    _successDelay.once(kSuccessDelay,
-                       {this, [this] { _success.play(*this, {this, [this] { enter(Phase::Finished); }}); }});
+    _successDelay.once(kSuccessDelay, {this, [this] {
+                                           _success.play(*this, {this, [this] { enter(Phase::Finished); }});
+                                       }});
 }
 
 void YyyGameScene::unload() {

@@ -109,8 +109,9 @@ void ZyzGameScene::step() {
         if (_phase == Phase::Size) {
             setKnob(_knob->y() - _knobTop + step.y());
         } else {
-            _window->setPosition(std::clamp(_window->x() + step.x(), kWindowArea.left(), kWindowArea.right()),
-                                 std::clamp(_window->y() + step.y(), kWindowArea.top(), kWindowArea.bottom()));
+            _window->setPosition(
+                std::clamp(_window->x() + step.x(), kWindowArea.left(), kWindowArea.right()),
+                std::clamp(_window->y() + step.y(), kWindowArea.top(), kWindowArea.bottom()));
             _light->setPosition(_window->position());
         }
     }
@@ -138,11 +139,12 @@ void ZyzGameScene::reveal() {
     SoundPlayer::playEffect("great");
     _stepper.stop();
     _keyActivity = false;
-    Tween::to(_window, kRevealTime, {.scaleX = kRevealScale, .scaleY = kRevealScale}, {this, [this] {
-                  _sheet->setMask(nullptr);
-                  PySoundPlayer::getPlayer().play(_py);
-                  enter(Phase::Finished);
-              }});
+    Tween::to(_window, kRevealTime, {.scaleX = kRevealScale, .scaleY = kRevealScale},
+              {this, [this] {
+                   _sheet->setMask(nullptr);
+                   PySoundPlayer::getPlayer().play(_py);
+                   enter(Phase::Finished);
+               }});
 }
 
 void ZyzGameScene::unload() {
