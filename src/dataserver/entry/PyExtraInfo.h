@@ -4,6 +4,9 @@
 
 /// One syllable in one tone: its parts, its blend recordings and an example word.
 struct PyExtraInfo {
+    enum Type { TwoParts, WholeSyllable, FinalAlone, ThreeParts };
+
+    bool isOneUnit() const { return _type == WholeSyllable || _type == FinalAlone; }
     /// The example word as rich text, with the syllable's own character in green; "/" without a word.
     QString getCiHtml() const;
     /// The name of the blend recording for the present pronunciation mode.
@@ -16,7 +19,7 @@ struct PyExtraInfo {
     QString _ym2; ///< What follows the medial.
     int _tone = 0;
     QString _py;
-    int _type = 0; ///< 0 two parts, 1 and 2 shown whole, 3 three parts.
+    int _type = TwoParts;
     QString _ci;
     QString _ciPy; ///< The word's syllables, separated by "|".
     QString _pdSound;

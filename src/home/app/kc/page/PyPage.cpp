@@ -3,6 +3,7 @@
 #include "dataserver/entry/NewLessonInfo.h"
 #include "frame/inter/GridImps.h"
 #include "frame/ui/HzGridView.h"
+#include "pinyin/app/PyScene.h"
 
 PyPage::PyPage(int width, int height) : GridPage(width, height), _pinyin(itemsOf(openLesson()._pyKsInfo)) {
     if (_pinyin.isEmpty())
@@ -11,4 +12,6 @@ PyPage::PyPage(int width, int height) : GridPage(width, height), _pinyin(itemsOf
         showGrid(make<HzGridView>(width, height, _pinyin, PinyinGridImp()));
 }
 
-void PyPage::open(int /*index*/) {}
+void PyPage::open(int index) {
+    make<PyScene>(_pinyin, index)->startScene({this, &PyPage::updateFocus});
+}
