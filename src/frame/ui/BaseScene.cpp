@@ -190,8 +190,11 @@ bool BaseScene::endScene(bool bReturn) {
     // A scene that ends beneath another leaves the keys where they are.
     if (qiko::_keyFunction == this) {
         qiko::_keyFunction = {};
-        if (bReturn && !_sceneArray.empty())
+        if (bReturn && !_sceneArray.empty()) {
+            // A scene that opened this one by a long press never saw that press end.
+            _sceneArray.back()->_keyDowns = 0;
             qiko::setKeyFunction(_sceneArray.back());
+        }
     }
 
     if (_animaVisible)
