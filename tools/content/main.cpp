@@ -24,6 +24,8 @@ constexpr Step kSteps[] = {
     {"character movies", makeCharacterMovies},
     {"characters", makeCharacters},
     {"pinyin pages", makePinyinPages},
+    {"pinyin writing", makePinyinWriting},
+    {"pinyin videos", makePinyinVideos},
     {"tone cards", makeToneCards},
     {"media", makeMedia},
     {"courses", makeCourses},

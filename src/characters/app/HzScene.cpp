@@ -11,6 +11,7 @@
 #include "frame/utils/PySoundPlayer.h"
 #include "frame/utils/SoundPlayer.h"
 #include "media/ui/ImageSprite.h"
+#include "pinyin/app/PyBanduStudyScene.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ void HzScene::activate() {
     case Previous: step(-1); break;
     case Next: step(1); break;
     case Character: make<HzVideoScene>(_hzInfo)->startScene({this, &HzScene::onMovieEnded}); break;
-    case Pinyin:
+    case Pinyin: make<PyBanduStudyScene>(_hzInfo->_py, _hzInfo->_hz)->startScene(); break;
     case Strokes: break;
     case Sentence:
         if (const Bytes sound = _hzInfo->getDataById(HzInfo::JZ_SOUND))

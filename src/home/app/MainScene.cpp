@@ -13,6 +13,7 @@
 #include "home/app/UserPage.h"
 #include "home/app/kc/CourseMainScene.h"
 #include "home/ui/dialog/CourseSelectDialog.h"
+#include "pinyin/app/PyTableScene.h"
 #include "platform/display/Tween.h"
 #include "practice/app/PracticeScene.h"
 #include "practice/app/game/CycGameScene.h"
@@ -354,6 +355,8 @@ void MainScene::openItem() {
         return;
     if (_curPage == Learn && _menuIndex == Course)
         openCourse();
+    else if (_curPage == Learn && _menuIndex == PinyinTable)
+        make<PyTableScene>()->startScene();
     else if (_curPage == Learn && _menuIndex >= Courseware)
         make<TeachingDocScene>()->startScene();
     else if (_curPage == Practise)

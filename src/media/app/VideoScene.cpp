@@ -8,6 +8,7 @@
 #include "frame/utils/SoundPlayer.h"
 #include "frame/utils/Utils.h"
 #include "media/ui/TextShowModeAlert.h"
+#include "pinyin/ui/dialog/PyBanduDialog.h"
 #include "practice/app/HzTest1Scene.h"
 #include "practice/app/PyTest1Scene.h"
 
@@ -304,11 +305,18 @@ void VideoScene::openReadAlong() {
     if (!_curPy.isEmpty() && !_media->isReadMode()) {
         if (!_curPyBanduInfo)
             return Global::alert("没有可学习的汉字");
+        QString syllables;
+        for (const HzPy& pair : _curPyBanduInfo->hzPys())
+            syllables += pair.py + ' ';
+        if (pinyin)
+            study(_banduDialog, make<PyBanduDialog>(syllables, _curPyBanduInfo->hzs(), false));
         return;
     }
     const QString text = _media->getCurHzString();
     if (text.isEmpty() || (pinyin && _media->isReadMode()))
         return Global::alert(pinyin ? "没有可学习的拼音" : "没有可学习的汉字");
+    if (pinyin)
+        study(_banduDialog, make<PyBanduDialog>(text, _media->getCurHzStringLine()));
 }
 
 void VideoScene::study(Weak<BaseScene>& slot, const Ref<BaseScene>& scene) {

@@ -110,9 +110,10 @@ void PyGroupAnimScene::dropMedial(double centre) {
     _center.clip->setX(std::trunc(centre - width / 2));
     act(_center.clip, fallingFrame);
     Tween::from(_center.label, kWalkSeconds, {.y = kMedialStartY}, {this, [this, fallingFrame] {
-                    act(_center.clip, fallingFrame + kFramesToLanded);
-                    jump(_center.label, 0);
-                }});
+                                                                        act(_center.clip,
+                                                                            fallingFrame + kFramesToLanded);
+                                                                        jump(_center.label, 0);
+                                                                    }});
 }
 
 void PyGroupAnimScene::onLeftArrived() {

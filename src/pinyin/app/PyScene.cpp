@@ -7,6 +7,7 @@
 #include "frame/utils/FocusMap.h"
 #include "frame/utils/FocusUtil.h"
 #include "frame/utils/SoundPlayer.h"
+#include "media/app/VideoScene.h"
 #include "pinyin/app/PyExtraScene.h"
 #include "pinyin/app/PyVideoExplainScene.h"
 #include "pinyin/app/PyVideoScene.h"
@@ -188,11 +189,17 @@ void PyScene::openVideo() {
 
 void PyScene::openRhyme() {
     const auto title = HzModel::getPyTyInfo(_curPy);
-    const auto rhyme = title ? MediaModel::getInstance().getMediaInfoByName(title->ty, kRhymeFolder) : nullptr;
+    const auto rhyme =
+        title ? MediaModel::getInstance().getMediaInfoByName(title->ty, kRhymeFolder) : nullptr;
     if (!rhyme) {
         Global::alert("此拼音暂无童谣");
         return;
     }
+    const QList<Ref<MediaInfo>> playlist{rhyme};
+    if (isWholeSyllable())
+        make<VideoScene>(playlist, 0, _curPy)->startScene();
+    else
+        make<PyTyVideoScene>(playlist, 0, _curPy)->startScene();
     SoundPlayer::playSelect();
 }
 

@@ -18,7 +18,10 @@ constexpr int kCells = kColumns * kColumns;
 std::optional<int> PyTableScene::neighbourOf(int index, Key arrow) {
     if (arrow == Key::Up && index < kColumns)
         return std::nullopt;
-    const int step = arrow == Key::Left ? -1 : arrow == Key::Right ? 1 : arrow == Key::Up ? -kColumns : kColumns;
+    const int step = arrow == Key::Left    ? -1
+                     : arrow == Key::Right ? 1
+                     : arrow == Key::Up    ? -kColumns
+                                           : kColumns;
     const int cell = (index + step + kCells) % kCells;
     return pyTable[cell].isEmpty() ? neighbourOf(cell, arrow) : cell;
 }

@@ -36,7 +36,10 @@ QString PyVideoScene::videoNameOf(const QString& py) {
     const int mode = Global::getSpeakMode();
     if (const auto info = HzModel::getPyInfo(py)) {
         const auto byMode = HzModel::getPyVideoInfo(py);
-        return !byMode ? info->_pyVideoUrl : mode == 0 ? byMode->mode1 : mode == 1 ? byMode->mode2 : byMode->mode3;
+        return !byMode     ? info->_pyVideoUrl
+               : mode == 0 ? byMode->mode1
+               : mode == 1 ? byMode->mode2
+                           : byMode->mode3;
     }
     for (const QString group : {"ye,yue,yun", "yi,wu,yu"}) {
         if (group.split(',').contains(py))

@@ -34,7 +34,7 @@ QString fileNameOf(const QString& pinyin) {
 
 QString pinyinLetters() {
     const QList<QChar> letters = alphabet().keys();
-    return {letters.constData(), letters.size()};
+    return QString(letters.constData(), letters.size());
 }
 
 PenStroke PenStroke::along(const QString& path) {
@@ -56,8 +56,8 @@ PenStroke PenStroke::along(const QString& path) {
 }
 
 int PenStroke::frames() const {
-    return std::max(
-        {kFewestFrames, int(line.length() / kUnitsPerFrame), int(name.syllables.size()) * kFramesPerCharacter});
+    return std::max({kFewestFrames, int(line.length() / kUnitsPerFrame),
+                     int(name.syllables.size()) * kFramesPerCharacter});
 }
 
 QList<Storyboard::Waypoint> PenStroke::way(int firstFrame) const {
@@ -92,8 +92,10 @@ Writing Writing::of(const QString& letters, double spacing) {
 QList<Prop> Writing::props(const QString& symbol, QPointF centre, double scale) const {
     QList<Prop> props;
     for (const PenStroke& stroke : strokes)
-        props.append(
-            {"pinyin.svg#" + symbol, centre + QPointF(stroke.x - width / 2, 0) * scale, {{"d", stroke.path}}, scale});
+        props.append({"pinyin.svg#" + symbol,
+                      centre + QPointF(stroke.x - width / 2, 0) * scale,
+                      {{"d", stroke.path}},
+                      scale});
     return props;
 }
 

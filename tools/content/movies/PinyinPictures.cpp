@@ -44,11 +44,12 @@ QList<Prop> examplePicture(const Row& row, QPointF centre, double scale) {
     const double size = std::min(kLargestLetters, 0.9 * kGridWidth / writing.width);
     const QPointF origin = centre + (kGrid - kGridMiddle * size) * scale;
     const Phrase word = Phrase::fromRow(row, "word", "word_pinyin");
-    return QList<Prop>{{"pinyin.svg#lines", origin, {{"w", kGridWidth / size}}, size * scale},
-                       {"pinyin.svg#example",
-                        centre + kExample * scale,
-                        {{"picture", row.required("picture")}, {"word", word.text}, {"pinyin", word.pinyin()}},
-                        scale}} +
+    return QList<Prop>{
+               {"pinyin.svg#lines", origin, {{"w", kGridWidth / size}}, size * scale},
+               {"pinyin.svg#example",
+                centre + kExample * scale,
+                {{"picture", row.required("picture")}, {"word", word.text}, {"pinyin", word.pinyin()}},
+                scale}} +
            writing.props("ink", origin, size * scale);
 }
 
@@ -57,7 +58,8 @@ QList<Prop> imaginationPicture(const Row& row, QPointF centre, double scale) {
     const QString letters = row["pinyin"];
     const Writing writing = Writing::of(letters, kFigureSpacing);
     // Letters that leave the lowest space free can be shown larger.
-    const bool descends = std::ranges::any_of(letters, [](QChar c) { return QStringView(u"gjpqyü").contains(c); });
+    const bool descends =
+        std::ranges::any_of(letters, [](QChar c) { return QStringView(u"gjpqyü").contains(c); });
     const double size = scale * (descends ? 1 : 1.2);
     const QPointF origin = centre - QPointF(0, descends ? 58 : 20) * size;
 
@@ -81,7 +83,8 @@ QByteArray mouthPicture(const Row& row) {
                  R"(<use href="#then" x="340" y="144"/><use href="#then" x="340" y="366"/>)";
     else
         row.fail("\"mouth\" needs one sound or two");
-    const QByteArray svg = readFile(tablePath("movies/mouth.svg")).replace("</svg>", markup.toUtf8() + "</svg>");
+    const QByteArray svg =
+        readFile(tablePath("movies/mouth.svg")).replace("</svg>", markup.toUtf8() + "</svg>");
     return cachedBytes("mouth-1", svg, [&] { return svgToPng(svg, kMouthPixels); });
 }
 

@@ -73,6 +73,33 @@ const Phrase& narration(const QString& key) {
     return line->second;
 }
 
+QString markupOf(const Prop& prop, const QString& attributes) {
+    QString text;
+    QXmlStreamWriter svg(&text);
+    // The writer leaves the tag open for more attributes.
+    writeProp(svg, prop);
+    return text + attributes + "/>";
+}
+
+QString markupOf(const QList<Prop>& props) {
+    return listed(props, "\n", [](const Prop& prop) { return markupOf(prop); });
+}
+
+QString keysOf(const QList<Storyboard::Waypoint>& way) {
+    return listed(way, "; ", [](const Storyboard::Waypoint& point) {
+        return QString("%1: x=%2 y=%3").arg(point.frame).arg(point.at.x()).arg(point.at.y());
+    });
+}
+
+QByteArray compiled(const QString& markup, QSizeF size, int states) {
+    const QString root =
+        QString(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %1 %2" data-states="%3">)")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(states);
+    return svgmovie::compile((root + markup + "</svg>").toUtf8(), tablePath("movies/layout"));
+}
+
 QString joined(const QList<int>& timePoints) {
     return listed(timePoints, ",", [](int time) { return QString::number(time); });
 }
@@ -201,12 +228,8 @@ QByteArray Storyboard::source() const {
                                return QString("%1-%2").arg(span.from).arg(span.until > 0 ? span.until - 1
                                                                                          : _now);
                            }));
-        if (!entry.way.isEmpty()) {
-            svg.writeAttribute(
-                "data-keys", listed(entry.way, "; ", [](const Waypoint& point) {
-                    return QString("%1: x=%2 y=%3").arg(point.frame).arg(point.at.x()).arg(point.at.y());
-                }));
-        }
+        if (!entry.way.isEmpty())
+            svg.writeAttribute("data-keys", keysOf(entry.way));
     }
     svg.writeEndElement();
     return text;

@@ -97,6 +97,17 @@ private:
     QHash<QString, QByteArray> _media;
 };
 
+constexpr QSizeF kScreen(1280, 720);
+
+// For layouts and clips that are made of props but tell no story.
+/// `attributes` begins with a blank.
+QString markupOf(const Prop& prop, const QString& attributes = {});
+QString markupOf(const QList<Prop>& props);
+/// The value of a "data-keys".
+QString keysOf(const QList<Storyboard::Waypoint>& way);
+/// The movie's file; `states` is the number of its still frames. Throws ContentError.
+QByteArray compiled(const QString& markup, QSizeF size = kScreen, int states = 1);
+
 /// Time points as the databases hold them.
 QString joined(const QList<int>& timePoints);
 

@@ -148,6 +148,14 @@ Script teachingSoundOf(const QString& pinyin) {
     return script;
 }
 
+Script withFinalO(Script script, FinalO finalO) {
+    for (Utterance& utterance : script) {
+        if (finalO == FinalO::Gliding && utterance.letters == "o")
+            utterance.letters = "wo";
+    }
+    return script;
+}
+
 Script blendOf(const Syllable& syllable, FinalO finalO) {
     if (syllable.initial().isEmpty() || kWholeSyllables.contains(syllable.letters))
         return citationOf(syllable);

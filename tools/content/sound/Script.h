@@ -39,6 +39,9 @@ Script teachingSoundOf(const QString& pinyin);
 /// The final "o" is taught in two ways: pure, or as it sounds in "wō".
 enum class FinalO { Pure, Gliding };
 
+/// The script with every "o" that stands alone said in that way.
+Script withFinalO(Script script, FinalO finalO);
+
 /// The parts of a syllable and then the whole: "g, u, ā, guā".
 Script blendOf(const Syllable& syllable, FinalO finalO);
 

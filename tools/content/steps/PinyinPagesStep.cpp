@@ -1,48 +1,52 @@
-// The study pages of the initials, finals and whole syllables: their rows, sounds and rhymes.
+// The study pages of the initials, finals and whole syllables: their rows, pictures, sounds and rhymes.
+#include "movies/Letters.h"
+#include "movies/PinyinPictures.h"
 #include "sound/Voice.h"
 #include "steps/Steps.h"
 
 namespace content {
 namespace {
 
-QString fileNameOf(const QString& pinyin) {
-    return Syllable{pinyin}.digitForm();
+/// Frame n of the study page's picture clips belongs to the n-th initial or final.
+int frameOf(const Row& row) {
+    return row.choice("pinyin", kInitials + kFinals) + 1;
 }
 
-Script withGlidingO(Script script) {
-    for (Utterance& utterance : script)
-        utterance.letters = utterance.letters == "o" ? "wo" : utterance.letters;
-    return script;
+QString pictureClip(const Table& rows, const QString& name, int shownIn,
+                    QList<Prop> (*pictureOf)(const Row&, QPointF, double)) {
+    constexpr QPointF kCentre(400, 184);
+    QString frames;
+    for (const Row& row : rows)
+        frames += QString(R"(<g data-show="%1">%2</g>)")
+                      .arg(QString::number(frameOf(row)), markupOf(pictureOf(row, kCentre, 1)));
+    return QString(R"(<g data-name="%1" data-show="%2" data-states="%3">%4</g>)")
+        .arg(name, QString::number(shownIn), QString::number(kInitials.size() + kFinals.size()), frames);
 }
 
-// Returns the names of each letter's stroke sounds: "i1" and "i2" for "i".
-QHash<QChar, QStringList> makeLetterStrokeSounds(Output& output) {
-    QHash<QChar, QStringList> names;
-    for (const Row& row : readTable("letters.tsv")) {
-        QStringList& strokes = names[row.character("letter")];
-        strokes << fileNameOf(row["letter"]) + QString::number(strokes.size() + 1);
-        output.app("data/sound/pybh/" + strokes.last() + ".mp3",
-                   row.blame([&] { return spokenMp3(row["stroke"], row["pinyin"]); }));
-    }
-    return names;
+QByteArray pageLayout(const Table& rows) {
+    return compiled(
+        QString(R"svg(
+        <g data-name="letters" data-show="1">
+          <use href="pinyin.svg#letter-page"/>
+          <g data-name="image" data-states="2" data-box="0 0 800 372" transform="translate(170 136)">
+            %1 %2 <use href="pinyin.svg#picture-trim"/>
+          </g>
+        </g>
+        <use data-name="whole_syllable" data-show="2" href="pinyin.svg#whole-syllable-page"/>)svg")
+            .arg(pictureClip(rows, "py", 1, examplePicture), pictureClip(rows, "img", 2, imaginationPicture)),
+        kScreen, 2);
 }
 
-void addPage(Build& build, const Row& row, const QHash<QChar, QStringList>& letterStrokes) {
+void addPage(Build& build, const Row& row) {
     const QString pinyin = row["pinyin"];
     const QString name = fileNameOf(pinyin);
-    const int number = row.choice("pinyin", kInitials + kFinals) + 1;
+    const int number = frameOf(row);
     const Phrase description = Phrase::fromRow(row, "description", "description_pinyin");
     checkFontHas(row["pronunciation"]);
-    build.lexicon.insert("pyinfo", {number, pinyin, description.text, name + ".swf", name,
-                                    row.required("pronunciation"), number, name, name, name});
-
-    QStringList strokes;
-    for (const QChar letter : pinyin) {
-        if (!letterStrokes.contains(letter))
-            row.fail(QString("content/letters.tsv lacks \"%1\"").arg(letter));
-        strokes += letterStrokes[letter];
-    }
-    build.lexicon.insert("pybh", {pinyin, strokes.join('|')});
+    build.lexicon.insert("pyinfo",
+                         {number, pinyin, description.text, kInitials.contains(pinyin) ? name + ".swf" : "",
+                          name, row.required("pronunciation"), number, name, name, name});
+    build.output.app("data/py_image/" + name + ".png", mouthPicture(row));
 
     const Script sound = teachingSoundOf(pinyin);
     const Script spoken = speechOf(description);
@@ -51,9 +55,9 @@ void addPage(Build& build, const Row& row, const QHash<QChar, QStringList>& lett
     // The pronunciation setting chooses between these.
     if (pinyin == "o") {
         build.output.app("data/sound/soundpy/ym2.mp3", spokenMp3(sound));
-        build.output.app("data/sound/soundpy/ym2_2.mp3", spokenMp3(withGlidingO(sound)));
+        build.output.app("data/sound/soundpy/ym2_2.mp3", spokenMp3(withFinalO(sound, FinalO::Gliding)));
         build.output.app("data/sound/py_des/o_2.mp3", spokenMp3(spoken));
-        build.output.app("data/sound/py_des/o_1.mp3", spokenMp3(withGlidingO(spoken)));
+        build.output.app("data/sound/py_des/o_1.mp3", spokenMp3(withFinalO(spoken, FinalO::Gliding)));
     }
 }
 
@@ -85,14 +89,13 @@ void addRhyme(Build& build, const Row& row) {
 } // namespace
 
 void makePinyinPages(Build& build) {
-    const QHash<QChar, QStringList> letterStrokes = makeLetterStrokeSounds(build.output);
-    for (const Row& row : build.tables.pinyin) {
-        row.blame([&] {
-            if (!kWholeSyllables.contains(row["pinyin"]))
-                addPage(build, row, letterStrokes);
-            addRhyme(build, row);
-        });
-    }
+    Table letters = build.tables.pinyin;
+    letters.removeIf([](const Row& row) { return kWholeSyllables.contains(row["pinyin"]); });
+    for (const Row& row : letters)
+        row.blame([&] { addPage(build, row); });
+    for (const Row& row : build.tables.pinyin)
+        row.blame([&] { addRhyme(build, row); });
+    build.output.app("data/swf_ui/py_scene.swf", pageLayout(letters));
     for (qsizetype i = 0; i < kWholeSyllables.size(); ++i)
         build.output.app(QString("data/sound/soundpy/zd%1.mp3").arg(i + 1),
                          spokenMp3(teachingSoundOf(kWholeSyllables[i])));

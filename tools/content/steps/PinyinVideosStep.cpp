@@ -33,18 +33,18 @@ public:
 
     void teachLetters(const Row& row) {
         const QString pinyin = row["pinyin"];
-        meet(row, "认一认", kInitials.contains(pinyin) ? "initial" : "final");
+        meet(row, kInitials.contains(pinyin) ? "initial" : "final");
         pronounce(row);
         remember(row);
-        write(pinyin, "写一写");
+        write(pinyin);
         if (kFinals.contains(pinyin))
-            readTones(pinyin, "读四声");
+            readTones(pinyin);
     }
 
     void teachWholeSyllable(const Row& row) {
-        meet(row, "认·" + row["word"], "whole syllable");
-        write(row["pinyin"], "写一写");
-        readTones(row["pinyin"], "读四声");
+        meet(row, "whole syllable");
+        write(row["pinyin"]);
+        readTones(row["pinyin"]);
     }
 
     Video finish() {
@@ -85,8 +85,8 @@ private:
         }
     }
 
-    void meet(const Row& row, const QString& title, const QString& line) {
-        begin(title, examplePicture(row, kCentre, kPictureScale));
+    void meet(const Row& row, const QString& line) {
+        begin("认一认", examplePicture(row, kCentre, kPictureScale));
         _board.narrate(narration(line));
         say(teachingSoundOf(row["pinyin"]));
         _board.narrate(Phrase::fromRow(row, "word", "word_pinyin"));
@@ -94,7 +94,8 @@ private:
     }
 
     void pronounce(const Row& row) {
-        begin("学发音", {{"pinyin.svg#mouth", kCentre, {{"image", _board.addImage(mouthPicture(row))}}, 1.1}});
+        begin("学发音",
+              {{"pinyin.svg#mouth", kCentre, {{"image", _board.addImage(mouthPicture(row))}}, 1.1}});
         _board.narrate(narration("mouth"));
         // A caption has room for one clause.
         Phrase rest = Phrase::fromRow(row, "pronunciation", "pronunciation_pinyin");
@@ -116,19 +117,21 @@ private:
         say(speechOf(description));
     }
 
-    void write(const QString& pinyin, const QString& title) {
+    void write(const QString& pinyin) {
         constexpr int kGridWidth = 820;
         const Writing writing = Writing::of(pinyin);
         const QPointF origin = kCentre - QPointF(0, 60);
-        begin(title, QList<Prop>{{"pinyin.svg#lines", origin, {{"w", kGridWidth}}}} +
-                         writing.props("guide", origin, 1));
+        begin("写一写", QList<Prop>{{"pinyin.svg#lines", origin, {{"w", kGridWidth}}}} +
+                            writing.props("guide", origin, 1));
         _board.narrate(narration("write"));
         const QList<Prop> finished = writing.props("ink", origin, 1);
         for (qsizetype i = 0; i < finished.size(); ++i) {
             const PenStroke& stroke = writing.strokes[i];
             const int end = _board.now() + stroke.frames();
             _board.show(finished[i], {end});
-            _board.show({"pinyin.svg#stroke-grows", finished[i].at, {{"d", stroke.path}, {"frames", stroke.frames()}}},
+            _board.show({"pinyin.svg#stroke-grows",
+                         finished[i].at,
+                         {{"d", stroke.path}, {"frames", stroke.frames()}}},
                         {0, end});
             QList<Storyboard::Waypoint> way = stroke.way(_board.now());
             for (Storyboard::Waypoint& point : way)
@@ -140,7 +143,7 @@ private:
         say(teachingSoundOf(pinyin));
     }
 
-    void readTones(const QString& pinyin, const QString& title) {
+    void readTones(const QString& pinyin) {
         constexpr int kTones = 4;
         constexpr int kTileWidth = 300;
         const auto placeOf = [](int tone) {
@@ -148,8 +151,10 @@ private:
         };
         QList<Prop> tiles;
         for (int tone = 1; tone <= kTones; ++tone)
-            tiles.append({"stage.svg#tile", placeOf(tone), {{"text", Syllable{pinyin, tone}.marked()}, {"w", kTileWidth}}});
-        begin(title, tiles);
+            tiles.append({"stage.svg#tile",
+                          placeOf(tone),
+                          {{"text", Syllable{pinyin, tone}.marked()}, {"w", kTileWidth}}});
+        begin("读四声", tiles);
         _board.narrate(narration("four tones"));
         for (int tone = 1; tone <= kTones; ++tone) {
             const int start = _board.now();
@@ -171,7 +176,9 @@ QString subjectOf(const QString& videoName) {
 
 Video videoOf(const QString& name, const Table& table) {
     const QStringList taught = subjectOf(name).split(',');
-    Lesson lesson(kInitials.contains(taught[0]) ? "bamboo-grove" : kFinals.contains(taught[0]) ? "landscape" : "seaside",
+    Lesson lesson(kInitials.contains(taught[0]) ? "bamboo-grove"
+                  : kFinals.contains(taught[0]) ? "landscape"
+                                                : "seaside",
                   name == "o_1" ? FinalO::Gliding : FinalO::Pure);
     for (const QString& pinyin : taught) {
         const auto row = std::ranges::find(table, pinyin, [](const Row& each) { return each["pinyin"]; });
@@ -192,10 +199,11 @@ void makePinyinVideos(Build& build) {
             names << fileNameOf(pinyin);
     }
 
-    const auto videos = mapped(names, [&](const QString& name) { return videoOf(name, build.tables.pinyin); });
+    const auto videos =
+        mapped(names, [&](const QString& name) { return videoOf(name, build.tables.pinyin); });
     for (qsizetype i = 0; i < names.size(); ++i) {
-        build.output.site("app/qiko/edu_data/pydata/" + names[i] + ".bin",
-                          Decrypt::encipher(build.cipher, videos[i].file));
+        build.output.lessonFile("pydata/" + names[i] + ".bin",
+                                Decrypt::encipher(build.cipher, videos[i].file), Delivery::OnDemand);
         build.lexicon.insert("pyvideo_data", {names[i], joined(videos[i].timePoints)});
         // The two versions of a video share their titles.
         for (const QString& title : names[i].endsWith("_2") ? QStringList() : videos[i].titles)

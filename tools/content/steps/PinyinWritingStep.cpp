@@ -26,10 +26,13 @@ QString strokeClip(const Writing& writing) {
         labels << QString("%1: s%3; %2: e%3").arg(start).arg(end).arg(number++);
         const QPointF at(stroke.x, 0);
         const QString drawing = QString(R"( data-show="%1-%2")").arg(start + 1).arg(end - 1);
-        ink += markupOf({"pinyin.svg#ink", at, {{"d", stroke.path}}}, QString(R"( data-show="%1-end")").arg(end));
-        ink += markupOf({"pinyin.svg#ink", at, {{"d", stroke.path}, {"color", "brick"}}},
-                        drawing + QString(R"( data-keys="%1: reveal=0; %2: reveal=1")").arg(start + 1).arg(end - 1));
-        pens += markupOf({"pinyin.svg#pencil"}, drawing + R"( data-keys=")" + keysOf(stroke.way(start + 1)) + '"');
+        ink += markupOf(Prop{"pinyin.svg#ink", at, {{"d", stroke.path}}},
+                        QString(R"( data-show="%1-end")").arg(end));
+        ink += markupOf(
+            Prop{"pinyin.svg#ink", at, {{"d", stroke.path}, {"color", "brick"}}},
+            drawing + QString(R"( data-keys="%1: reveal=0; %2: reveal=1")").arg(start + 1).arg(end - 1));
+        pens += markupOf(Prop{"pinyin.svg#pencil"},
+                         drawing + R"( data-keys=")" + keysOf(stroke.way(start + 1)) + '"');
         start = end + 1;
     }
     return QString(R"(<g data-name="strokes" data-frames="%1" data-stops="1" data-labels="%2">%3</g>)")
@@ -38,14 +41,17 @@ QString strokeClip(const Writing& writing) {
 }
 
 void addClip(Output& output, const QString& className, const Writing& writing, int height) {
-    output.app("data/library/" + className + ".swf", compiled(strokeClip(writing), {writing.width, double(height)}));
+    output.app("data/library/" + className + ".swf",
+               compiled(strokeClip(writing), {writing.width, double(height)}));
 }
 
 QByteArray writingMovie(const Writing& writing) {
     const QPointF origin = kOnDesk - QPointF(writing.width / 2, 0);
-    const QString desk = markupOf({{"pinyin.svg#writing-desk"}, {"pinyin.svg#lines", kOnDesk, {{"w", kGridWidth}}}});
-    return compiled(QString(R"svg(<g data-name="desk">%1<g transform="translate(%2 %3)">%4</g></g>)svg")
-                        .arg(desk, QString::number(origin.x()), QString::number(origin.y()), strokeClip(writing)));
+    const QString desk = markupOf(
+        QList<Prop>{{"pinyin.svg#writing-desk"}, {"pinyin.svg#lines", kOnDesk, {{"w", kGridWidth}}}});
+    return compiled(
+        QString(R"svg(<g data-name="desk">%1<g transform="translate(%2 %3)">%4</g></g>)svg")
+            .arg(desk, QString::number(origin.x()), QString::number(origin.y()), strokeClip(writing)));
 }
 
 } // namespace
@@ -72,8 +78,8 @@ void makePinyinWriting(Build& build) {
     dotless.strokes.removeLast();
     addClip(build.output, "PwWrite_i2", dotless, kLetterHeight);
     for (int tone = 1; const QString& mark : kToneMarks)
-        addClip(build.output, "PwTone" + QString::number(tone++), {{PenStroke::along(mark)}, kMarkBox.width()},
-                kMarkBox.height());
+        addClip(build.output, "PwTone" + QString::number(tone++),
+                {{PenStroke::along(mark)}, kMarkBox.width()}, kMarkBox.height());
 }
 
 } // namespace content

@@ -27,6 +27,8 @@ void makeSyllableSounds(Build& build);
 void makeCharacterMovies(Build& build);
 void makeCharacters(Build& build);
 void makePinyinPages(Build& build);
+void makePinyinWriting(Build& build);
+void makePinyinVideos(Build& build);
 void makeToneCards(Build& build);
 void makeMedia(Build& build);
 void makeCourses(Build& build);
