@@ -76,6 +76,9 @@ std::optional<QRectF> Drawing::soleRectangle() const {
 }
 
 bool Drawing::isCheap() const {
+    // A disc that opens over the screen would need one huge bitmap after another.
+    if (_shapes.size() == 1 && _shapes.front().kind == Shape::Kind::Ellipse)
+        return true;
     return _shapes.size() <= kMostCheapShapes && std::ranges::all_of(_shapes, &Shape::isBlock);
 }
 
