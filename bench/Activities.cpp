@@ -28,7 +28,7 @@ BENCHMARK(torch) {
     player.opening("torch", "press ok; until ZyzGameScene; wait 500");
     player.moving("torch.moving",
                   "hold up 1000; press ok; hold left 2000; down down; hold right 3000; up down");
-    player.opening("torch.reveal", "press ok; wait 1000");
+    player.opening("torch.first-reveal", "press ok; wait 1000");
     player.moving("torch.rounds", QString("press ok; wait 700;").repeated(9));
 }
 

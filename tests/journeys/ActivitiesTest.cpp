@@ -228,6 +228,21 @@ TEST_F(ActivitiesTest, UnusableCharactersAreSkippedAndAListOfThemEndsWithAMessag
     EXPECT_TRUE(shows(TishiDlg::TVSTR2));
 }
 
+TEST_F(ActivitiesTest, ACardWithoutASentenceShowsItsCharacterAndAWordShowsWhole) {
+    logIn();
+    for (const QString& sentence : QStringList{"", "好", "一个"}) {
+        SqliteUtil lexicon;
+        ASSERT_TRUE(lexicon.open(AppFile::getAppRoot() + "/hz_v12.db", Sql::Mode::Update));
+        ASSERT_TRUE(lexicon.execute("UPDATE hzinfo SET jz = ? WHERE hz = '一'", {sentence}));
+        open<PracticeScene>(QString("一"));
+        press("right");
+        EXPECT_EQ(part("txtSp").currentFrame(), sentence.size() == 2 ? 2 : 1);
+        EXPECT_THAT(driver().texts(), testing::Contains(sentence.size() == 2 ? sentence : "一"));
+        shot("practice-word");
+        press("back");
+    }
+}
+
 TEST_F(ActivitiesTest, TheMosaicsClockPausesGoesOnAndRunsOut) {
     logIn();
     open<CycGameScene>(Activity::listOf("一花"), true);
