@@ -9,6 +9,15 @@ class IniFile;
 
 /// The settings of the installation, as "qiko.ini" gives them.
 struct Installation {
+    /// The hidden key sequences of the reading library's help page. One acts when its count passes its
+    /// threshold.
+    struct Maintenance {
+        Key wipeKey = Key::Menu;
+        int wipeThreshold = 0;
+        Key firstDownloadKey = Key::Up, secondDownloadKey = Key::Down;
+        int downloadThreshold = 0;
+    };
+
     /// Throws a `SettingsError` that names the file, the key and what was expected.
     static Installation read(const QString& path);
     /// The settings of this run.
@@ -21,9 +30,12 @@ struct Installation {
     bool setBaseAddress(const QString& address);
     /// The second media server's folder, ending in "/".
     QString secondMediaFolder() const;
+    /// The same for the bulk download's usual folder.
+    QString bulkFolder() const;
 
     QString baseAddress;
     QString secondMediaServer;
+    QString bulkServer;
     QString institutionCode;
     /// Empty when none is configured.
     QString deviceId;
@@ -32,5 +44,6 @@ struct Installation {
     int channelPresses = 1;
     /// The public key that application packages are signed for; empty when none may be installed.
     QByteArray updateKey;
+    Maintenance maintenance;
     CipherSettings cipher;
 };

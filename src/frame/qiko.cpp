@@ -1,5 +1,6 @@
 #include "frame/qiko.h"
 
+#include "platform/input/Keypad.h"
 #include "dataserver/model/HzModel.h"
 #include "dataserver/model/LogModel.h"
 #include "dataserver/model/MediaModel.h"
@@ -96,6 +97,7 @@ void qiko::openServices() {
     HzModel::load();
     BaseScene::loadGlobal();
     Global::_data->loadDefault();
+    Keypad::setCandidateSource([](const QString& pinyin) { return Global::_data->getHzBySpelling(pinyin); });
 }
 
 void qiko::load() {

@@ -22,10 +22,14 @@ LogModel& LogModel::getInstansce() {
 }
 
 LogModel::LogModel() {
+    openFile();
+    upload();
+}
+
+void LogModel::openFile() {
     open(AppFile::inRoot("", DB_PATH));
     execute("CREATE TABLE IF NOT EXISTS log (time TEXT NOT NULL PRIMARY KEY, " +
             kCounters.join(" INTEGER, ") + " INTEGER)");
-    upload();
 }
 
 void LogModel::setInfo(const QString& key, int value) {

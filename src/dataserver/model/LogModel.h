@@ -17,6 +17,8 @@ public:
     /// Adds to one of today's counters; any other key is ignored.
     void setInfo(const QString& key, int value);
     using SqliteUtil::release;
+    /// Opens the log again after a `release`.
+    void openFile();
 
 private:
     void upload();

@@ -14,6 +14,14 @@ QStringList DataUtil::getHzByPinyin(const QString& pinyin) {
     return _db.texts("SELECT hz FROM zi WHERE pinyin = ? ORDER BY rowid", {pinyin});
 }
 
+QStringList DataUtil::getHzBySpelling(const QString& letters) {
+    // Other keyboards have taught people "lue" and "nue".
+    const QString spelling = letters == "lue" || letters == "nue" ? letters.front() + QString("ve") : letters;
+    return _db.texts("SELECT hz FROM zi WHERE py LIKE ? ESCAPE '\\' GROUP BY hz "
+                     "ORDER BY max(rtrim(py, '1234') = ?) DESC, min(rowid)",
+                     {Sql::escapeLike(spelling) + '%', spelling});
+}
+
 QString DataUtil::getPinyinByHz(const QString& hz) {
     return getHzInfo(hz).value_or(Entry()).pinyin;
 }

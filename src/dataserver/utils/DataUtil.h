@@ -26,6 +26,9 @@ public:
     std::optional<Entry> getHzInfo(const QString& hz);
     /// The characters that have this tone-marked reading.
     QStringList getHzByPinyin(const QString& pinyin);
+    /// The characters for toneless pinyin as it is typed, with "v" for "ü": those of that very syllable and
+    /// then those that begin so, the common ones first.
+    QStringList getHzBySpelling(const QString& letters);
     QString getPinyinByHz(const QString& hz);
     /// The tone-marked form of a syllable with a tone digit.
     QString getPinyinByPy(const QString& py);

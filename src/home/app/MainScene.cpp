@@ -1,5 +1,7 @@
 #include "home/app/MainScene.h"
 
+#include "media/app/DuyiDuScene.h"
+#include "home/app/StudyMenuScene.h"
 #include "dataserver/model/HzModel.h"
 #include "dataserver/model/LogModel.h"
 #include "dataserver/model/MediaModel.h"
@@ -80,7 +82,9 @@ bool courseIsReady() {
 }
 
 void openCourse() {
-    if (!CourseInfo::getCurCourse()->isOldCourse())
+    if (CourseInfo::getCurCourse()->isOldCourse())
+        make<StudyMenuScene>()->startScene();
+    else
         make<CourseMainScene>()->startScene();
 }
 
@@ -357,6 +361,8 @@ void MainScene::openItem() {
         openCourse();
     else if (_curPage == Learn && _menuIndex == PinyinTable)
         make<PyTableScene>()->startScene();
+    else if (_curPage == Read)
+        make<DuyiDuScene>()->startScene();
     else if (_curPage == Learn && _menuIndex >= Courseware)
         make<TeachingDocScene>()->startScene();
     else if (_curPage == Practise)

@@ -1,5 +1,6 @@
 #include "home/app/kc/CourseMainScene.h"
 
+#include "home/app/StudyMenuScene.h"
 #include "dataserver/entry/CourseInfo.h"
 #include "frame/inter/GridImps.h"
 #include "frame/ui/GridView.h"
@@ -162,7 +163,7 @@ void CourseMainScene::exitCourseSelectDialog(const QVariant& result) {
     if (result.toInt() < 0)
         return;
     if (const auto course = CourseInfo::getCurCourse(); course && course->isOldCourse())
-        endScene();
+        make<StudyMenuScene>()->startSceneAndFinish(this);
     else
         build();
 }

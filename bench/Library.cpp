@@ -1,0 +1,45 @@
+#include "PlayerBench.h"
+#include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/SqliteUtil.h"
+
+namespace {
+
+/// Repeats the catalogue's items, covers and all, until there are 2,000.
+void enlargeCatalogue() {
+    SqliteUtil catalogue;
+    catalogue.open(AppFile::inRoot("", "media_v14.db"));
+    if (!catalogue.execute(
+            "INSERT INTO av_data_info (avid, avtid, tname, av_url, ksc_url, szlbuf, szl, szl_grade) "
+            "SELECT a.avid + 1000 * b.avid, a.avtid, a.tname, a.av_url, a.ksc_url, a.szlbuf, a.szl, a.szl_grade "
+            "FROM av_data_info a, av_data_info b LIMIT 2000 - (SELECT count(*) FROM av_data_info)"))
+        throw std::runtime_error("The catalogue could not be enlarged.");
+}
+
+QString presses(const QString& key, int times) {
+    return QString("press %1; wait 400; ").arg(key).repeated(times) + "wait 100";
+}
+
+} // namespace
+
+BENCHMARK(library) {
+    PlayerBench player;
+    player.run("wait 5000; press ok; until CourseSelectDialog; wait 1000; press ok; wait 6000");
+    enlargeCatalogue();
+    player.run("press up; wait 1500; press right; wait 6000");
+    player.opening("library", "press ok; until DuyiDuScene; wait 1000");
+    player.opening("library.tabs", presses("right", 7));
+    player.moving("library.focus", "press down; " + presses("right", 5) + "; " + presses("left", 5));
+    player.opening("library.pages", "press down; press right; press ok; " + presses("down", 10));
+    player.opening("library.search-dialog", "press left; press ok; until DuyiDuSearchDlg; wait 500");
+    player.opening("library.search",
+                   "type xiao1; wait 200; press back; press right; press ok; until DuyiDuScene; wait 1000");
+}
+
+BENCHMARK(oldCourse) {
+    PlayerBench player;
+    player.run("wait 5000; press ok; until CourseSelectDialog; wait 1000; press down; press ok; wait 6000");
+    player.opening("study-menu", "press ok; until StudyMenuScene; wait 1000");
+    player.opening("study", "press ok; until StudyScene; wait 1000");
+    player.moving("study.focus", presses("right", 3) + "; " + presses("left", 3));
+    player.opening("study.picker", "press menu; until LessonScene; wait 1000");
+}

@@ -1,0 +1,82 @@
+#include "dataserver/ui/dialog/DownloadScene.h"
+
+#include "dataserver/utils/AppFile.h"
+#include "frame/Installation.h"
+#include "frame/utils/CommUtil.h"
+
+namespace {
+
+constexpr int kSkipDelay = 10;
+constexpr int kPromptAboveBottom = 240;
+
+QString listCopy() {
+    return Files::folders().storage + "/download_list.txt";
+}
+
+} // namespace
+
+DownloadScene::DownloadScene(const QString& base)
+    : _base(base.isNull() ? Installation::current().bulkFolder() : base) {}
+
+void DownloadScene::load() {
+    BaseDialog::load();
+    _spinner = MovieClip::fromLibrary("LoadingPic");
+    addUI(_spinner, CENTER, CENTER);
+    _prompt = createTextHz("正在下载数据.....", Global::DIALOG_TEXT_SIZE, 0xFFFFFF, 0, true);
+    _prompt->setSize(_width, _height / 6.0);
+    addUI(_prompt, 0, _height - kPromptAboveBottom);
+    download("file_list.txt", listCopy(), {this, &DownloadScene::onListDownloaded});
+}
+
+void DownloadScene::download(const QString& name, const QString& path, DLFile::StatusCallback done) {
+    _download = make<DLFile>(std::move(done));
+    _download->load(_base + name, path);
+}
+
+void DownloadScene::onListDownloaded(DLFile::Status status) {
+    if (status == DLFile::SUCCESS)
+        Files::fetch(listCopy(), {this, &DownloadScene::onListRead});
+    else
+        finish("无法连接到服务器");
+}
+
+void DownloadScene::onListRead(const Bytes& list) {
+    if (!list)
+        return finish("数据下载失败");
+    _entries = CommUtil::spliteString(QString::fromUtf8(*list), "|", false, false);
+    takeEntry();
+}
+
+void DownloadScene::takeEntry() {
+    if (_index == _entries.size())
+        return finish("数据下载完成");
+    // An entry that leads out of the root has no path, and its download fails without a request.
+    const QString path = AppFile::inRoot("", _entries[_index]);
+    if (!Files::exists(path))
+        return download(_entries[_index], path, {this, &DownloadScene::onEntryDownloaded});
+    countEntry();
+    _step.once(kSkipDelay, {this, &DownloadScene::takeEntry});
+}
+
+void DownloadScene::onEntryDownloaded(DLFile::Status status) {
+    if (status != DLFile::SUCCESS)
+        return finish("数据下载失败\n" + _entries[_index]);
+    countEntry();
+    takeEntry();
+}
+
+void DownloadScene::countEntry() {
+    _prompt->setText(QString("正在下载数据：%1/%2").arg(++_index).arg(_entries.size()));
+}
+
+void DownloadScene::finish(const QString& prompt) {
+    _prompt->setText(prompt);
+    if (_spinner)
+        _spinner->stopAll();
+}
+
+void DownloadScene::unload() {
+    _step.stop();
+    _download = nullptr;
+    BaseDialog::unload();
+}

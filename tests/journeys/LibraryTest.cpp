@@ -1,0 +1,257 @@
+#include "dataserver/model/MediaModel.h"
+#include "dataserver/model/RecordModel.h"
+#include "dataserver/ui/dialog/DownloadScene.h"
+#include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/LxDataUpdateUtil.h"
+#include "media/app/DuyiDuScene.h"
+#include "media/app/VideoScene.h"
+#include "support/BarePlayerTest.h"
+#include "support/SmallSite.h"
+#include "support/Walks.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr int kQuick = 50;
+const QString kWipe = QString("menu ").repeated(30);
+const QString kDownload = QString("up down ").repeated(10);
+
+QStringList titlesOf(int mediaClass) {
+    QStringList titles;
+    for (const auto& item : MediaModel::getInstance().getMediaList(mediaClass))
+        titles << item->tname();
+    return titles;
+}
+
+const Container* layout() {
+    return dynamic_cast<Container*>(BaseScene::getScene<DuyiDuScene>()->childAt(0));
+}
+
+/// Null while the focus is not on the shelf.
+TextField* focusedTitle() {
+    for (int slot = 1; slot <= DuyiDuScene::PAGE_ITEM_MAX; ++slot) {
+        const auto* cell = layout()->child<MovieClip>("item" + QString::number(slot));
+        if (cell->visible() && cell->currentFrame() == 2)
+            return cell->child<TextField>("title_text");
+    }
+    return nullptr;
+}
+
+void editCatalogue(const QString& statement) {
+    SqliteUtil catalogue;
+    ASSERT_TRUE(catalogue.open(AppFile::inRoot("", "media_v14.db")) && catalogue.execute(statement));
+}
+
+} // namespace
+
+class LibraryTest : public WalkTest {
+protected:
+    void openLibrary() {
+        logIn();
+        openMenuItem(Page::Read);
+        until("DuyiDuScene");
+    }
+    void openHelp() {
+        openLibrary();
+        press("down down right right ok");
+        until("DuyiDuHelpScene");
+    }
+    static QString focused() { return focusedTitle() ? focusedTitle()->text() : QString(); }
+};
+
+TEST_F(LibraryTest, TabsAndPagesWalkTheCatalogue) {
+    openLibrary();
+    for (const int mediaClass : {0, 3, 5, 2, 4, 1, -1}) {
+        press("right down");
+        EXPECT_EQ(focused(), titlesOf(mediaClass).first());
+        press("up");
+    }
+
+    editCatalogue("DELETE FROM av_data_info WHERE avid > 13 AND avid NOT IN (21)");
+    press("left down ok");
+    EXPECT_TRUE(shows("1 / 0"));
+    EXPECT_EQ(scene(), "DuyiDuScene");
+
+    const QStringList titles = titlesOf(-1);
+    ASSERT_EQ(titles.size(), 13);
+    press("up right down left right right down right");
+    const struct {
+        const char *turns, *page;
+        int item;
+    } steps[] = {{"up", "1 / 3", 2}, {"down", "2 / 3", 8}, {"down down", "3 / 3", 12}, {"up", "2 / 3", 6}};
+    for (const auto& step : steps) {
+        press(QString("ok %1 ok up").arg(step.turns));
+        EXPECT_TRUE(shows(step.page));
+        EXPECT_EQ(focused(), titles[step.item]);
+        press("down");
+    }
+}
+
+TEST_F(LibraryTest, ATitleIsFoundWithTheRemoteAndPlayed) {
+    openLibrary();
+    press("down down ok");
+    until("DuyiDuSearchDlg");
+    // From "a": the letters of "jing", then down to "完成" by way of the candidates.
+    press("left left ok left ok down left left left left left ok up right right right ok", kQuick);
+    const int place = static_cast<int>(Global::_data->getHzBySpelling("jing").indexOf("静"));
+    ASSERT_LT(place, 8);
+    press("up up " + QString("right ").repeated(place) + "ok", kQuick);
+    shot("library-search");
+    press("back right ok");
+    EXPECT_EQ(focused(), "静夜思");
+    EXPECT_TRUE(shows("1 / 1"));
+    press("ok");
+    until("VideoScene");
+    EXPECT_EQ(BaseScene::getScene<VideoScene>()->mediaView().curMediaInfo()->tname(), "静夜思");
+}
+
+TEST_F(LibraryTest, ASearchKeepsToItsTabAndAMissChangesNothing) {
+    openLibrary();
+    press("right down down ok");
+    type("静");
+    press("ok right ok");
+    EXPECT_EQ(toast(), "没有查找到任何内容");
+    EXPECT_TRUE(shows("早上好"));
+    press("ok");
+    EXPECT_EQ(scene(), "DuyiDuSearchDlg");
+}
+
+TEST_F(LibraryTest, EveryTitleCanBeTyped) {
+    logIn();
+    for (const QString& title : titlesOf(-1)) {
+        for (const QChar character : title) {
+            const auto entry = Global::_data->getHzInfo(character);
+            ASSERT_TRUE(entry) << title.toStdString();
+            const QString letters = QString(entry->py).removeIf([](QChar c) { return c.isDigit(); });
+            EXPECT_TRUE(Global::_data->getHzBySpelling(letters).contains(character)) << title.toStdString();
+        }
+    }
+    for (const auto& [letters, first] : {std::pair{"xiao", "小"}, {"w", "我"}, {"nv", "女"}, {"lue", "略"}})
+        EXPECT_EQ(Global::_data->getHzBySpelling(letters).value(0), first);
+    const QStringList xi = Global::_data->getHzBySpelling("xi");
+    EXPECT_LT(xi.indexOf("熹"), xi.indexOf("小"));
+}
+
+TEST_F(LibraryTest, ALongTitleScrollsThereAndBackAlsoAfterThePlayer) {
+    openLibrary();
+    editCatalogue("UPDATE av_data_info SET tname = '很长很长很长的一个题目'");
+    press("right down ok");
+    until("VideoScene");
+    press("back");
+    until("DuyiDuScene");
+    const TextField* title = focusedTitle();
+    ASSERT_GT(title->maxScrollH(), 0);
+    EXPECT_TRUE(driver().until([&] { return title->scrollH() == title->maxScrollH(); }, 10'000));
+    EXPECT_TRUE(driver().until([&] { return title->scrollH() <= 4; }, 10'000));
+}
+
+TEST_F(LibraryTest, TheBulkDownloadIsBrokenOffAndResumed) {
+    openHelp();
+    const QString site = options.site + "/app/qiko/edu_data/";
+    const QStringList entries = QString::fromUtf8(*Files::read(site + "file_list.txt")).split('|');
+    const auto absent = [&] {
+        return std::ranges::count_if(entries, [](const QString& entry) {
+            return !Files::exists(AppFile::inRoot("", entry));
+        });
+    };
+    const auto absentAtFirst = absent();
+
+    press("down up " + kDownload.chopped(5) + "up left", kQuick);
+    EXPECT_EQ(scene(), "DuyiDuHelpScene");
+    press("down", 0);
+    EXPECT_EQ(scene(), "DownloadScene");
+    ASSERT_TRUE(driver().until([&] { return absent() < absentAtFirst; }));
+    shot("bulk-download");
+    press("back");
+    server().takeRequests();
+    const auto left = absent();
+    wait(5000);
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(absent(), left);
+
+    press(kDownload, kQuick);
+    EXPECT_EQ(scene(), "DuyiDuHelpScene");
+    press("up");
+    untilShown("数据下载完成");
+    EXPECT_EQ(absent(), 0);
+    EXPECT_EQ(server().takeRequests().size(), left + 1);
+}
+
+TEST_F(LibraryTest, AfterAWipeThePlayerRunsOnAndTheNextStartRestoresTheData) {
+    openHelp();
+    const QString pictures = MediaModel::getInstance().getMediaInfoByName("早上好")->getDataZipUrl();
+    const QString subtitles = MediaModel::getInstance().getMediaInfoByName("观书有感")->getKscUrl();
+    const QStringList files{pictures, subtitles, LxDataUpdateUtil::getDataFile(LxDataUpdateUtil::LX_CY_LAB)};
+    press(kWipe.chopped(5) + "left", kQuick);
+    EXPECT_TRUE(std::ranges::all_of(files, Files::exists));
+    press("menu");
+    EXPECT_EQ(toast(), "已清除本地所有数据");
+    EXPECT_TRUE(std::ranges::none_of(files, Files::exists));
+    for (const char* version : {"_dataVersion", "_mediaVersion", "_lxdata_3", "_lxdata_5"})
+        EXPECT_EQ(Global::_so->value(version).toInt(), 0) << version;
+
+    const auto studyACharacter = [this](int week) {
+        openLesson(week, 0);
+        openTab(Tab::Characters);
+        press("ok");
+        until("HzScene");
+        wait(3000);
+    };
+    press("ok up ok");
+    until("VideoScene");
+    press("back back");
+    studyACharacter(1);
+
+    restart();
+    logIn();
+    EXPECT_TRUE(std::ranges::all_of(files, Files::exists));
+    studyACharacter(2);
+    EXPECT_EQ(RecordModel::getInstance().getDayStudyHzInfo().size(), 2);
+}
+
+TEST_F(LibraryTest, AWipeThatFailsSaysSo) {
+    openHelp();
+    // Not even the superuser can delete by a path that is longer than the system allows.
+    const QString deep = ('/' + QString(200, 'd')).repeated(12);
+    const QString inside = AppFile::getAppRoot() + deep + "/more", outside = home.filePath("more");
+    ASSERT_TRUE(Files::createFolder(outside + deep) && Files::rename(outside, inside));
+    press(kWipe, kQuick);
+    EXPECT_EQ(toast(), "部分本地数据未能清除");
+    EXPECT_EQ(Global::getDataVersion(), 0);
+    Files::rename(inside, outside);
+}
+
+class BulkDownloadTest : public BarePlayerTest {
+protected:
+    void run(const QByteArray& list, const QString& prompt) {
+        site.put("bulk/file_list.txt", list);
+        site.server->takeRequests();
+        make<DownloadScene>(site.address("bulk/"))->startScene();
+        untilShown(prompt);
+        press("back");
+    }
+    static bool stored(const QString& name) { return Files::exists(AppFile::getAppRoot() + '/' + name); }
+
+    SmallSite site;
+};
+
+TEST_F(BulkDownloadTest, StopsAtTheFirstFailure) {
+    for (const QString name : {"a", "sub/b", "d"})
+        site.put("bulk/" + name, "x");
+    run("|a| ||sub/b|c|d|", "数据下载失败\nc");
+    EXPECT_TRUE(stored("a") && stored("sub/b"));
+    EXPECT_FALSE(stored("d"));
+    run("", "数据下载完成");
+    site.server->setFault(StandIn::Fault::Refuse);
+    run("d", "无法连接到服务器");
+}
+
+TEST_F(BulkDownloadTest, AnEntryThatLeavesTheRootFails) {
+    site.put("escape", "x");
+    for (const QString& entry : {QString("../escape"), QString("a/../../escape"), home.path()}) {
+        run(entry.toUtf8(), "数据下载失败\n" + entry);
+        EXPECT_EQ(site.server->takeRequests().size(), 1);
+    }
+    EXPECT_FALSE(stored("../escape"));
+}
