@@ -10,7 +10,8 @@ void enlargeCatalogue() {
     catalogue.open(AppFile::inRoot("", "media_v14.db"));
     if (!catalogue.execute(
             "INSERT INTO av_data_info (avid, avtid, tname, av_url, ksc_url, szlbuf, szl, szl_grade) "
-            "SELECT a.avid + 1000 * b.avid, a.avtid, a.tname, a.av_url, a.ksc_url, a.szlbuf, a.szl, a.szl_grade "
+            "SELECT a.avid + 1000 * b.avid, a.avtid, a.tname, a.av_url, a.ksc_url, a.szlbuf, a.szl, "
+            "a.szl_grade "
             "FROM av_data_info a, av_data_info b LIMIT 2000 - (SELECT count(*) FROM av_data_info)"))
         throw std::runtime_error("The catalogue could not be enlarged.");
 }

@@ -1,6 +1,5 @@
 #include "frame/qiko.h"
 
-#include "platform/input/Keypad.h"
 #include "dataserver/model/HzModel.h"
 #include "dataserver/model/LogModel.h"
 #include "dataserver/model/MediaModel.h"
@@ -14,6 +13,7 @@
 #include "media/ui/EncSprite.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
+#include "platform/input/Keypad.h"
 
 namespace {
 
@@ -35,6 +35,14 @@ void initDefaultKsc() {
                                       Global::setKscUnZip(true);
                               }};
     archive->unZip();
+}
+
+/// The dictionary has only the common characters, and every title must be open to a search.
+QStringList keypadCandidates(const QString& pinyin) {
+    QStringList candidates =
+        Global::_data->getHzBySpelling(pinyin) + MediaModel::getInstance().getTitleHzBySpelling(pinyin);
+    candidates.removeDuplicates();
+    return candidates;
 }
 
 } // namespace
@@ -97,7 +105,7 @@ void qiko::openServices() {
     HzModel::load();
     BaseScene::loadGlobal();
     Global::_data->loadDefault();
-    Keypad::setCandidateSource([](const QString& pinyin) { return Global::_data->getHzBySpelling(pinyin); });
+    Keypad::setCandidateSource(keypadCandidates);
 }
 
 void qiko::load() {

@@ -5,6 +5,7 @@
 #include "dataserver/utils/LxDataUpdateUtil.h"
 #include "media/app/DuyiDuScene.h"
 #include "media/app/VideoScene.h"
+#include "platform/input/Typing.h"
 #include "support/BarePlayerTest.h"
 #include "support/SmallSite.h"
 #include "support/Walks.h"
@@ -57,6 +58,14 @@ protected:
         press("down down right right ok");
         until("DuyiDuHelpScene");
     }
+    /// The first Back may only put the control bar away.
+    void leavePlayer() {
+        until("VideoScene");
+        press("back");
+        if (scene() == "VideoScene")
+            press("back");
+        until("DuyiDuScene");
+    }
     static QString focused() { return focusedTitle() ? focusedTitle()->text() : QString(); }
 };
 
@@ -92,11 +101,9 @@ TEST_F(LibraryTest, ATitleIsFoundWithTheRemoteAndPlayed) {
     openLibrary();
     press("down down ok");
     until("DuyiDuSearchDlg");
-    // From "a": the letters of "jing", then down to "完成" by way of the candidates.
+    // From "a": the letters of "jing", then the first candidate of the second page.
     press("left left ok left ok down left left left left left ok up right right right ok", kQuick);
-    const int place = static_cast<int>(Global::_data->getHzBySpelling("jing").indexOf("静"));
-    ASSERT_LT(place, 8);
-    press("up up " + QString("right ").repeated(place) + "ok", kQuick);
+    press("up up left ok right ok", kQuick);
     shot("library-search");
     press("back right ok");
     EXPECT_EQ(focused(), "静夜思");
@@ -117,29 +124,31 @@ TEST_F(LibraryTest, ASearchKeepsToItsTabAndAMissChangesNothing) {
     EXPECT_EQ(scene(), "DuyiDuSearchDlg");
 }
 
-TEST_F(LibraryTest, EveryTitleCanBeTyped) {
-    logIn();
-    for (const QString& title : titlesOf(-1)) {
-        for (const QChar character : title) {
-            const auto entry = Global::_data->getHzInfo(character);
-            ASSERT_TRUE(entry) << title.toStdString();
-            const QString letters = QString(entry->py).removeIf([](QChar c) { return c.isDigit(); });
-            EXPECT_TRUE(Global::_data->getHzBySpelling(letters).contains(character)) << title.toStdString();
-        }
+TEST_F(LibraryTest, TheKeypadOffersCommonCharactersFirstAndTheRareOnesOfTitlesToo) {
+    openLibrary();
+    press("down down ok");
+    until("DuyiDuSearchDlg");
+    // Neither is a common character; each comes after those of the dictionary.
+    for (const QString syllable : {"guan", "mei"}) {
+        type(syllable);
+        const int pages =
+            static_cast<int>(Global::_data->getHzBySpelling(syllable).size()) / Typing::kPageSize;
+        press("down left " + QString("ok ").repeated(pages), kQuick);
+        EXPECT_TRUE(shows(syllable == "guan" ? "鹳" : "莓"));
+        type("1");
     }
-    for (const auto& [letters, first] : {std::pair{"xiao", "小"}, {"w", "我"}, {"nv", "女"}, {"lue", "略"}})
+    for (const auto& [letters, first] :
+         {std::pair{"xiao", "小"}, {"de", "的"}, {"d", "大"}, {"nv", "女"}, {"lue", "略"}})
         EXPECT_EQ(Global::_data->getHzBySpelling(letters).value(0), first);
     const QStringList xi = Global::_data->getHzBySpelling("xi");
-    EXPECT_LT(xi.indexOf("熹"), xi.indexOf("小"));
+    EXPECT_LT(xi.indexOf("溪"), xi.indexOf("小"));
 }
 
 TEST_F(LibraryTest, ALongTitleScrollsThereAndBackAlsoAfterThePlayer) {
     openLibrary();
     editCatalogue("UPDATE av_data_info SET tname = '很长很长很长的一个题目'");
     press("right down ok");
-    until("VideoScene");
-    press("back");
-    until("DuyiDuScene");
+    leavePlayer();
     const TextField* title = focusedTitle();
     ASSERT_GT(title->maxScrollH(), 0);
     EXPECT_TRUE(driver().until([&] { return title->scrollH() == title->maxScrollH(); }, 10'000));
@@ -151,9 +160,8 @@ TEST_F(LibraryTest, TheBulkDownloadIsBrokenOffAndResumed) {
     const QString site = options.site + "/app/qiko/edu_data/";
     const QStringList entries = QString::fromUtf8(*Files::read(site + "file_list.txt")).split('|');
     const auto absent = [&] {
-        return std::ranges::count_if(entries, [](const QString& entry) {
-            return !Files::exists(AppFile::inRoot("", entry));
-        });
+        return std::ranges::count_if(
+            entries, [](const QString& entry) { return !Files::exists(AppFile::inRoot("", entry)); });
     };
     const auto absentAtFirst = absent();
 
@@ -199,8 +207,8 @@ TEST_F(LibraryTest, AfterAWipeThePlayerRunsOnAndTheNextStartRestoresTheData) {
         wait(3000);
     };
     press("ok up ok");
-    until("VideoScene");
-    press("back back");
+    leavePlayer();
+    press("back");
     studyACharacter(1);
 
     restart();
@@ -228,7 +236,8 @@ protected:
         site.put("bulk/file_list.txt", list);
         site.server->takeRequests();
         make<DownloadScene>(site.address("bulk/"))->startScene();
-        untilShown(prompt);
+        EXPECT_TRUE(driver().until([&] { return driver().texts().join('\n') == prompt; }))
+            << prompt.toStdString();
         press("back");
     }
     static bool stored(const QString& name) { return Files::exists(AppFile::getAppRoot() + '/' + name); }

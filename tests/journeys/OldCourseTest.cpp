@@ -53,7 +53,14 @@ TEST_F(OldCourseTest, TheItemsOfALessonOpen) {
     EXPECT_TRUE(RecordModel::getInstance().HzIsStudyed("二"));
     EXPECT_EQ(driver().texts().count("新"), 7);
 
-    press("back down ok right ok");
+    press("back down down ok right ok");
+    until("PyScene");
+    press("back");
+    until("PinyinScene");
+    EXPECT_TRUE(RecordModel::getInstance().PyIsStudyed("o"));
+    EXPECT_EQ(driver().texts().count("新"), 5);
+
+    press("back up ok right ok");
     until("VideoScene");
     EXPECT_TRUE(shows("小雨点"));
 }

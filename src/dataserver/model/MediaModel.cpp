@@ -1,9 +1,11 @@
 #include "dataserver/model/MediaModel.h"
 
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/ChineseText.h"
 #include "dataserver/utils/Errand.h"
 #include "dataserver/utils/LooseJson.h"
 #include "frame/ui/Global.h"
+#include "pinyin/utils/PyUtil.h"
 
 #include <bitset>
 
@@ -120,6 +122,19 @@ std::optional<MediaPyInfo> MediaModel::getMediaPyInfo(const QString& title, int 
         info.setContent(row.text("content"), row.text("content_py"));
         return info;
     });
+}
+
+QStringList MediaModel::getTitleHzBySpelling(const QString& letters) {
+    QStringList found;
+    for (const Sql::Row& row : query("SELECT title, title_py FROM av_py")) {
+        const QString title = chineseOnly(row.text("title"));
+        const QStringList syllables = row.text("title_py").split(' ', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < std::min(title.size(), syllables.size()); ++i) {
+            if (PyUtil::toPyToneOfNum(syllables[i]).removeIf([](QChar c) { return c.isDigit(); }) == letters)
+                found << title[i];
+        }
+    }
+    return found;
 }
 
 void MediaModel::updateSzl() {

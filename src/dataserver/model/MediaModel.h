@@ -24,6 +24,8 @@ public:
     QList<Ref<MediaInfo>> getMediaList(int avtid) { return searchMediaList({}, avtid); }
     QList<Ref<MediaInfo>> searchMediaList(const QString& text, int avtid);
     std::optional<MediaPyInfo> getMediaPyInfo(const QString& title, int type);
+    /// The characters of titles that are read as this toneless syllable, with "v" for "ü".
+    QStringList getTitleHzBySpelling(const QString& letters);
     /// Recomputes both percentages of every item.
     void updateSzl();
 

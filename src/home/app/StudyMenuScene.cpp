@@ -1,10 +1,10 @@
 #include "home/app/StudyMenuScene.h"
 
-#include "home/app/TeachingDocScene.h"
 #include "frame/utils/FocusMap.h"
 #include "frame/utils/FocusUtil.h"
 #include "frame/utils/SoundPlayer.h"
 #include "home/app/StudyScene.h"
+#include "home/app/TeachingDocScene.h"
 #include "home/app/kc/CourseMainScene.h"
 #include "home/ui/dialog/CourseSelectDialog.h"
 #include "media/app/ReaderScene.h"

@@ -3,6 +3,7 @@
 #include "frame/inter/GridImps.h"
 #include "frame/ui/HzGridView.h"
 #include "frame/utils/CommUtil.h"
+#include "pinyin/app/PyScene.h"
 
 namespace {
 
@@ -22,4 +23,6 @@ void PinyinScene::initGrids(const QString& hzStr) {
         reportEmptyLesson("此课时还未添加拼音，快去Lanbo中添加吧");
 }
 
-void PinyinScene::choose(int /*index*/) {}
+void PinyinScene::choose(int index) {
+    make<PyScene>(_pyArray, index)->startScene({this, [this] { redrawGrid(); }});
+}

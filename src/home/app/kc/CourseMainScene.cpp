@@ -1,6 +1,5 @@
 #include "home/app/kc/CourseMainScene.h"
 
-#include "home/app/StudyMenuScene.h"
 #include "dataserver/entry/CourseInfo.h"
 #include "frame/inter/GridImps.h"
 #include "frame/ui/GridView.h"
@@ -8,6 +7,7 @@
 #include "frame/utils/FocusUtil.h"
 #include "frame/utils/IndexUtil.h"
 #include "frame/utils/SoundPlayer.h"
+#include "home/app/StudyMenuScene.h"
 #include "home/app/kc/NewStudyScene.h"
 #include "home/ui/dialog/CourseSelectDialog.h"
 #include "home/ui/dialog/WeekSelectDialog.h"
