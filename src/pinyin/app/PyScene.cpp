@@ -196,10 +196,9 @@ void PyScene::openRhyme() {
         return;
     }
     const QList<Ref<MediaInfo>> playlist{rhyme};
-    if (isWholeSyllable())
-        make<VideoScene>(playlist, 0, _curPy)->startScene();
-    else
-        make<PyTyVideoScene>(playlist, 0, _curPy)->startScene();
+    const auto player =
+        isWholeSyllable() ? make<VideoScene>(playlist, 0, _curPy) : make<PyTyVideoScene>(playlist, 0, _curPy);
+    player->startScene({this, [this] { focusOn(Rhyme); }});
     SoundPlayer::playSelect();
 }
 

@@ -4,6 +4,8 @@
 #include "sound/Voice.h"
 #include "steps/Steps.h"
 
+#include <QRegularExpression>
+
 namespace content {
 namespace {
 
@@ -37,15 +39,21 @@ QByteArray pageLayout(const Table& rows) {
         kScreen, 2);
 }
 
+/// The "b b b" at the end of a description is not to be broken between two lines.
+QString keptTogether(QString description) {
+    static const QRegularExpression blankBetweenLetters(R"((?<=\p{Ll}) (?=\p{Ll}))");
+    return description.replace(blankBetweenLetters, QChar(QChar::Nbsp));
+}
+
 void addPage(Build& build, const Row& row) {
     const QString pinyin = row["pinyin"];
     const QString name = fileNameOf(pinyin);
     const int number = frameOf(row);
     const Phrase description = Phrase::fromRow(row, "description", "description_pinyin");
     checkFontHas(row["pronunciation"]);
-    build.lexicon.insert("pyinfo",
-                         {number, pinyin, description.text, kInitials.contains(pinyin) ? name + ".swf" : "",
-                          name, row.required("pronunciation"), number, name, name, name});
+    build.lexicon.insert("pyinfo", {number, pinyin, keptTogether(description.text),
+                                    kInitials.contains(pinyin) ? name + ".swf" : "", name,
+                                    row.required("pronunciation"), number, name, name, name});
     build.output.app("data/py_image/" + name + ".png", mouthPicture(row));
 
     const Script sound = teachingSoundOf(pinyin);

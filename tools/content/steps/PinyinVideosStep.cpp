@@ -14,6 +14,7 @@ constexpr QPointF kCentre = Storyboard::kBoard.center();
 constexpr double kPictureScale = 1.15;
 /// A segment's time point lies this far into it: its title has settled, and nothing has been said yet.
 constexpr int kSettledMs = 400;
+constexpr int kFirstWordMs = 600;
 constexpr int kEchoMs = 1400;
 /// The player stops short of a video's end.
 constexpr int kTailMs = 1500;
@@ -61,12 +62,11 @@ public:
 
 private:
     void begin(const QString& title, const QList<Prop>& props) {
-        const int start = _board.now();
         _titles << title;
         _board.beginSegment(title);
         for (const Prop& prop : props)
-            _board.show(prop, {start});
-        _board.wait(kSettledMs);
+            _board.show(prop);
+        _board.wait(kFirstWordMs);
         _board.pose(Pose::Points);
     }
 

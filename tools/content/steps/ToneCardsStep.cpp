@@ -24,6 +24,9 @@ CardType typeOf(const Syllable& syllable) {
 }
 
 bool isCombination(const Syllable& syllable) {
+    // The neutral tone has no card, so "me" would be offered with nothing to show.
+    if (syllable.tone == kNeutralTone)
+        return false;
     // No initial goes with "er": without a row of its own its study would be empty.
     return typeOf(syllable) == TwoParts || typeOf(syllable) == ThreeParts || syllable.letters == "er";
 }
