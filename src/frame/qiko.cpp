@@ -3,6 +3,7 @@
 #include "dataserver/model/HzModel.h"
 #include "dataserver/model/LogModel.h"
 #include "dataserver/model/MediaModel.h"
+#include "dataserver/utils/AppFile.h"
 #include "dataserver/utils/ZipUtil.h"
 #include "frame/model/ShareObjectModel.h"
 #include "frame/ui/BaseScene.h"
@@ -113,6 +114,8 @@ void qiko::load() {
     openStartScene();
     BgSoundPlayer::load();
     Global::keepAwake(true);
+    for (const QString& folder : {AppFile::getAppRoot(), Files::folders().storage})
+        Files::sweepDrafts(folder);
 }
 
 void qiko::openStartScene() {

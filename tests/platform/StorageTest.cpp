@@ -1,3 +1,4 @@
+#include "platform/core/Loop.h"
 #include "platform/io/Sql.h"
 #include "platform/io/Store.h"
 #include "platform/io/Zip.h"
@@ -31,6 +32,22 @@ TEST_F(StorageTest, ADraftReplacesTheFileOnlyWhenCommitted) {
     EXPECT_EQ(Files::read(path), "new");
     EXPECT_THAT(QDir(home.filePath("new/folder")).entryList(QDir::Files | QDir::Hidden), ElementsAre("file"));
     EXPECT_FALSE(Files::write(path + "/below", "x"));
+}
+
+TEST_F(StorageTest, ASweepTakesOnlyTheDraftsOfAnEarlierProcess) {
+    const QString path = home.filePath("mp3/eg/song.bin");
+    const auto files = [&] { return QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden); };
+    Files::write(home.filePath("mp3/eg/.qiko-draft-0-1"), "half a song");
+    Files::write(home.filePath("mp3/eg/.hidden"), "the teacher's");
+    Files::Draft underWay(path);
+    EXPECT_THAT(files(), Contains(Truly([](const QString& name) {
+                             return name.startsWith(".qiko-draft-");
+                         })).Times(2));
+
+    Files::sweepDrafts(home.path());
+    Loop::settle();
+    EXPECT_TRUE(underWay.commit());
+    EXPECT_THAT(files(), UnorderedElementsAre(".hidden", "song.bin"));
 }
 
 TEST_F(StorageTest, ReadsOnlyRegularFiles) {

@@ -173,6 +173,11 @@ void Classroom::checkNothingIsLost() {
     player.logIn();
     player.shutDown();
 
+    QDirIterator drafts(_home.path(), {".qiko-draft-*"}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+    if (drafts.hasNext())
+        fail("left behind: " + drafts.next());
+
     QSet<QString> forgotten = _shown;
     for (QDirIterator files(_home.path(), {"*.db"}, QDir::Files, QDirIterator::Subdirectories);
          files.hasNext();)

@@ -6,14 +6,34 @@
 #include "platform/io/Http.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QDirIterator>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 constexpr qint64 kLargestFile = 256 << 20;
+constexpr QLatin1String kDraftPrefix(".qiko-draft-");
+
+/// Not made of the process id, which a box hands out the same at every start.
+const QString& ownDraftPrefix() {
+    static const QString prefix =
+        kDraftPrefix + QString::number(QRandomGenerator::system()->generate64(), 16) + '-';
+    return prefix;
+}
+
+QString draftBeside(const QString& path) {
+    static std::atomic<quint64> count;
+    return QFileInfo(path).absolutePath() + '/' + ownDraftPrefix() + QString::number(++count);
+}
+
+bool renameAbsolute(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0;
+}
 
 void noteMissing(const QString& path) {
     if (const QString name = Files::abbreviate(path); QDir::isRelativePath(name))
@@ -104,8 +124,7 @@ bool Files::removeTree(const QString& folder) {
 }
 
 bool Files::rename(const QString& from, const QString& to) {
-    return createParent(resolve(to)) &&
-           std::rename(QFile::encodeName(resolve(from)), QFile::encodeName(resolve(to))) == 0;
+    return createParent(resolve(to)) && renameAbsolute(resolve(from), resolve(to));
 }
 
 Bytes Files::read(const QString& path) {
@@ -131,13 +150,18 @@ bool Files::copy(const QString& from, const QString& to) {
     return bytes && write(to, *bytes);
 }
 
-Files::Draft::Draft(const QString& path, Access access) : _file(std::make_unique<QSaveFile>(path)) {
-    _sound = createParent(path) && _file->open(QIODevice::WriteOnly);
-    if (_sound && access == Access::OwnerOnly)
-        _sound = _file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+Files::Draft::Draft(const QString& path, Access access)
+    : _path(path), _file(std::make_unique<QFile>(draftBeside(path))) {
+    auto permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (access == Access::Shared)
+        permissions |= QFile::ReadGroup | QFile::ReadOther;
+    _sound = createParent(path) && _file->open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions);
 }
 
-Files::Draft::~Draft() = default;
+Files::Draft::~Draft() {
+    // After a commit nothing has this name any more.
+    _file->remove();
+}
 
 bool Files::Draft::append(QByteArrayView bytes) {
     _sound = _sound && (bytes.isEmpty() || _file->write(bytes.data(), bytes.size()) == bytes.size());
@@ -145,6 +169,18 @@ bool Files::Draft::append(QByteArrayView bytes) {
 }
 
 bool Files::Draft::commit() {
-    // QSaveFile does not notice a failure of the flush that it makes itself.
-    return std::exchange(_sound, false) && _file->flush() && _file->commit();
+    return std::exchange(_sound, false) && _file->flush() && ::fdatasync(_file->handle()) == 0 &&
+           renameAbsolute(_file->fileName(), _path);
+}
+
+void Files::sweepDrafts(const QString& folder) {
+    const auto sweep = [folder = resolve(folder)] {
+        QDirIterator drafts(folder, {QString(kDraftPrefix) + '*'}, QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+        while (drafts.hasNext()) {
+            if (const QFileInfo draft = drafts.nextFileInfo(); !draft.fileName().startsWith(ownDraftPrefix()))
+                QFile::remove(draft.filePath());
+        }
+    };
+    Loop::inBackground(sweep, {});
 }

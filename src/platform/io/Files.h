@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-class QSaveFile;
+class QFile;
 
 /// The bytes of a read or a transfer; none when it failed.
 using Bytes = std::optional<QByteArray>;
@@ -67,8 +67,13 @@ public:
     bool commit();
 
 private:
-    std::unique_ptr<QSaveFile> _file;
+    QString _path;
+    std::unique_ptr<QFile> _file;
     bool _sound = false;
 };
+
+/// Removes, in the background, the drafts that a power cut has left in a folder and below it. The drafts of
+/// this process stay.
+void sweepDrafts(const QString& folder);
 
 } // namespace Files
