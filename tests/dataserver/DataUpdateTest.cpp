@@ -104,12 +104,13 @@ TEST_F(DataUpdateTest, APackageThatFailsLeavesTheVersionAndTheOldFile) {
     site.put("altered.zip", altered.replace("new", "mew"));
     site.put("page.zip", "<html>");
     site.put("blocked.zip", Zip::pack({{"kept/below", ""}}));
+    site.put("folder.zip", Zip::pack({{"kept/", ""}}));
     site.put("short.zip", Zip::pack({{"kept", "new"}}));
     site.server->setFault(Fault::CutShort, "short.zip");
     Files::write(inRoot("kept"), "old");
 
     for (const QByteArray name :
-         {"altered.zip", "page.zip", "blocked.zip", "short.zip", "missing.zip", ".."}) {
+         {"altered.zip", "page.zip", "blocked.zip", "folder.zip", "short.zip", "missing.zip", ".."}) {
         site.put(kPackageList, R"([{"version": 1, "data": "{base}/)" + name + "\"}]");
         EXPECT_FALSE(updatePackages()) << name.data();
         EXPECT_EQ(toast(), "数据更新失败");

@@ -35,7 +35,8 @@ void ZipUtil::takeEntries() {
         const QString name = _archive->names()[_index++];
         const auto path = Files::inside(_target, name);
         if (path && name.endsWith('/')) {
-            Files::createFolder(*path);
+            if (!Files::createFolder(*path))
+                return Loop::post({this, [this] { onExtracted(false); }});
         } else if (path) {
             return Loop::compute<bool>(
                 [archive = _archive, name, path] { return archive->extract(name, *path); },
