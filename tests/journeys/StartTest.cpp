@@ -6,6 +6,7 @@
 #include "frame/qiko.h"
 #include "frame/ui/Global.h"
 #include "platform/input/Keypad.h"
+#include "platform/io/Zip.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,6 +14,7 @@
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -126,6 +128,42 @@ TEST_F(StartTest, WithoutAServerOkTriesAgain) {
     server().setFault(StandIn::Fault::None);
     press("ok");
     until("MainScene");
+}
+
+TEST_F(StartTest, TheTraceOfFailuresNeverHoldsTheCode) {
+    qputenv("QIKO_TRACE", "1");
+    testing::internal::CaptureStderr();
+    server().setFault(StandIn::Fault::Refuse);
+    awaitStartScreen();
+    press("ok");
+    server().setFault(StandIn::Fault::None);
+    // A folder in the store's place, so that the accepted reply cannot be saved.
+    const QString store = Files::folders().storage + "/com.velto.qiko.json";
+    Files::remove(store);
+    Files::createFolder(store);
+    press("ok");
+    wait(5000);
+    const std::string traced = testing::internal::GetCapturedStderr();
+    qunsetenv("QIKO_TRACE");
+    EXPECT_THAT(traced, AllOf(HasSubstr("applink"), HasSubstr("cannot write the store"),
+                              Not(HasSubstr(Installation::current().institutionCode.toStdString()))));
+}
+
+TEST_F(StartTest, TheSubtitlesAreUnpackedAgainUntilEveryOneWasWritten) {
+    const QString root = Files::foldersFor(Paths::app, home.path()).documents + "/qiko_d/";
+    const QString last = root + Zip::open(QString(Paths::app) + "/data/av_ksc.zip")->names().last();
+    QDir().mkpath(last);
+    wait(100);
+    EXPECT_FALSE(Global::kscUnZip());
+
+    ASSERT_TRUE(QDir().rmdir(last));
+    restart();
+    wait(100);
+    EXPECT_TRUE(Global::kscUnZip());
+    ASSERT_TRUE(Files::remove(last));
+    restart();
+    wait(100);
+    EXPECT_FALSE(Files::exists(last));
 }
 
 TEST_F(StartTest, OnlyOnAndroidTwoQuickBacksExit) {

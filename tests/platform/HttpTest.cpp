@@ -6,6 +6,9 @@
 #include "support/SmallSite.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 
 using namespace testing;
 using Fault = StandIn::Fault;
@@ -58,6 +61,43 @@ TEST_F(HttpTest, AFailedDownloadLeavesTheOldFileAndNothingElse) {
     EXPECT_THAT(done.all(), AllOf(SizeIs(7), Each(false)));
     EXPECT_EQ(Files::read(target), "old");
     EXPECT_THAT(downloads(), ElementsAre("big.bin"));
+}
+
+TEST_F(HttpTest, HttpsTakesOnlyATrustedCertificateOfTheRightName) {
+    QProcess openssl;
+    openssl.start("openssl",
+                  QProcess::splitCommand(u"req -x509 -newkey rsa:2048 -noenc -keyout - -subj /CN=test "
+                                         "-addext subjectAltName=IP:127.0.0.1"));
+    ASSERT_TRUE(openssl.waitForFinished());
+    const QByteArray pem = openssl.readAllStandardOutput();
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration serving = usual, trusting = usual;
+    serving.setLocalCertificate(QSslCertificate(pem));
+    serving.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+    serving.setPeerVerifyMode(QSslSocket::VerifyNone);
+    trusting.addCaCertificate(QSslCertificate(pem));
+
+    const auto fetchFrom = [&](const QString& host) {
+        QSslServer server;
+        server.setSslConfiguration(serving);
+        EXPECT_TRUE(server.listen(QHostAddress(host)));
+        QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
+            QTcpSocket* client = server.nextPendingConnection();
+            QObject::connect(client, &QTcpSocket::readyRead, [client] {
+                client->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+            });
+        });
+        const size_t earlier = done.all().size();
+        Http::download(QString("https://%1:%2/").arg(host).arg(server.serverPort()), target, done);
+        while (done.all().size() == earlier)
+            Clock::advance(100);
+    };
+    fetchFrom("127.0.0.1");
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    fetchFrom("127.0.0.2");
+    fetchFrom("127.0.0.1");
+    QSslConfiguration::setDefaultConfiguration(usual);
+    EXPECT_THAT(done.all(), ElementsAre(false, false, true));
 }
 
 TEST_F(HttpTest, GivesUpAfterThirtySecondsWithoutAByte) {

@@ -15,8 +15,7 @@ struct Entries {
 } // namespace
 
 void trace(const QString& message) {
-    static const bool enabled = qEnvironmentVariableIsSet("QIKO_TRACE");
-    if (enabled)
+    if (qEnvironmentVariableIsSet("QIKO_TRACE"))
         std::fprintf(stderr, "qiko: %s\n", qUtf8Printable(message));
 }
 
