@@ -11,6 +11,7 @@ constexpr qint64 kHour = 3'600'000;
 /// Painting every frame of a whole day would take hours and show nothing more.
 constexpr int kFramesPerPainting = 4;
 constexpr int kLessonsPerWeek = 6;
+constexpr int kPause = 700;
 constexpr int kMostBacks = 8;
 
 /// What a class does on each page of a lesson, in the order of the tabs.
@@ -32,16 +33,22 @@ double memoryFigure(const QString& name) {
 void play(Driver& driver, const QString& words) {
     for (const QString& word : words.split(' ', Qt::SkipEmptyParts)) {
         const auto key = Driver::keyNamed(word);
+        // Where a page is empty, nothing has opened that Back could close.
+        if (key == Key::Back && driver.keyOwner() == "NewStudyScene")
+            continue;
         if (key)
             driver.press(*key);
-        driver.wait(key ? 700 : word.toInt());
+        driver.wait(key ? kPause : word.toInt());
     }
 }
 
 void backTo(Driver& driver, const QString& scene) {
     for (int back = 0; back < kMostBacks && driver.scenes().contains(scene) && driver.keyOwner() != scene;
          ++back)
-        play(driver, "back");
+    {
+        driver.press(Key::Back);
+        driver.wait(kPause);
+    }
     if (driver.keyOwner() != scene)
         throw std::runtime_error("lost the way to " + scene.toStdString());
 }
