@@ -3,6 +3,7 @@
 
 #include "dataserver/base/UserInfo.h"
 #include "frame/qiko.h"
+#include "frame/ui/Global.h"
 #include "platform/core/Loop.h"
 #include "platform/device/Application.h"
 #include "platform/io/Files.h"
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static const QTemporaryDir home;
     Files::setFolders(Files::foldersFor(Application::besideProgram("app"), home.path()));
     qiko::launchBare();
-    UserInfo::current().load({{"eid", "1"}, {"curtime", "2026-03-18"}});
+    Global::_userInfo->load({{"eid", "1"}, {"curtime", "2026-03-18"}});
 
     if (corpus.isDir()) {
         int number = 0;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 
 #include <iostream>
 
@@ -82,7 +83,20 @@ bool powerCuts(quint64 seed, int cuts) {
 
 bool schoolDay(int hours) {
     constexpr double kMostGrowth = 1.1, kMostMemory = 160;
+    // The server's memory is not the player's.
+    QProcess server;
+    const QTemporaryDir state;
     Driver::Options options = optionsFor(1);
+    server.start(Application::besideProgram("bin/qiko-server"),
+                 {"--site", options.site, "--port", "0", "--state", state.path()});
+    const auto stopServer = qScopeGuard([&] {
+        server.terminate();
+        server.waitForFinished();
+    });
+    if (!server.waitForReadyRead())
+        throw std::runtime_error("the stand-in did not start");
+    options.server = server.readLine().trimmed();
+    options.date = QDate::currentDate();
     options.size = {1920, 1080};
     options.web = false;
     Driver driver(options);
