@@ -19,6 +19,8 @@
 #include "platform/sound/Sound.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QtEndian>
 
 #include <sodium.h>
@@ -46,15 +48,16 @@ QByteArray word(qsizetype number) {
 // A movie is fuzzed inside its digest and its compression, which would turn away nearly everything.
 QByteArray structureOf(const QByteArray& movie) {
     const auto size = qToBigEndian(qFromLittleEndian<quint32>(movie.constData() + kMovieHeadSize));
-    return qUncompress(QByteArray(reinterpret_cast<const char*>(&size), sizeof size) + movie.mid(kMovieHeadSize + 8));
+    return qUncompress(QByteArray(reinterpret_cast<const char*>(&size), sizeof size) +
+                       movie.mid(kMovieHeadSize + 8));
 }
 
 QByteArray movieAround(const QByteArray& structure) {
     static const QByteArray image = Files::read("data/py_image/not_has_py_image.png").value_or(QByteArray());
     static const QByteArray sound = Files::read("data/sound/effect/touch.mp3").value_or(QByteArray());
     const QByteArray packed = qCompress(structure, 1).mid(4);
-    const QByteArray body = word(structure.size()) + word(packed.size()) + packed + word(1) + word(image.size()) +
-                            image + word(1) + word(sound.size()) + sound;
+    const QByteArray body = word(structure.size()) + word(packed.size()) + packed + word(1) +
+                            word(image.size()) + image + word(1) + word(sound.size()) + sound;
     QByteArray digest(kDigestSize, 0);
     crypto_generichash(reinterpret_cast<uchar*>(digest.data()), kDigestSize,
                        reinterpret_cast<const uchar*>(body.constData()), body.size(), nullptr, 0);
@@ -95,7 +98,8 @@ QByteArrayList packExamples(const QString& site) {
 void readPack(const QByteArray& bytes) {
     const auto character = make<HzInfo>();
     QFile file(AppFile::getAppRoot() + character->getHzDataPath());
-    if (!Files::createFolder(QFileInfo(file).path()) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!Files::createFolder(QFileInfo(file).path()) ||
+        !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         qFatal("The pack cannot be written.");
     file.write(bytes);
     character->loadData({}, {});
@@ -126,7 +130,8 @@ QByteArrayList courseExamples(const QString& site) {
             if (const QJsonArray list = field.toArray(); list.size() > 2)
                 field = QJsonArray{list.first(), list.last()};
         }
-        replies.append(QJsonDocument(QJsonArray{shortened}).toJson(QJsonDocument::Compact).replace("{day", "2026-03"));
+        replies.append(
+            QJsonDocument(QJsonArray{shortened}).toJson(QJsonDocument::Compact).replace("{day", "2026-03"));
     }
     return replies;
 }
@@ -156,7 +161,8 @@ void readList(const QByteArray& bytes) {
     UpdateUtil::isNewer(LooseJson::text(json["version"]), "1.0.0");
     LooseJson::number(json[0]["version"]);
     for (const QString& name : CommUtil::spliteString(text, "|", false, false)) {
-        if (const QString path = AppFile::inRoot("", name); !path.isEmpty() && !path.startsWith(AppFile::getAppRoot() + '/'))
+        if (const QString path = AppFile::inRoot("", name);
+            !path.isEmpty() && !path.startsWith(AppFile::getAppRoot() + '/'))
             qFatal("A name leads out of the app root folder.");
     }
     if (PyXbPlayInfo points; points.load(text))
@@ -176,10 +182,18 @@ const QMap<QString, FuzzTarget>& fuzzTargets() {
     static const QMap<QString, FuzzTarget> targets{
         {"movie", {movieExamples, playMovie}},
         {"pack", {packExamples, readPack}},
-        {"subtitles", {[](const QString& site) { return filesOf(site, {"*.ksc", "*.lrc"}) + filesOf(site, {"*.lrc"}); }, readSubtitles}},
+        {"subtitles",
+         {[](const QString& site) {
+              return filesOf(site, {"*.ksc", "*.lrc"}) + filesOf(site, {"*.lrc"});
+          },
+          readSubtitles}},
         {"courses", {courseExamples, storeCourses}},
         {"lists", {listExamples, readList}},
-        {"zip", {[](const QString&) { return QByteArrayList{Zip::pack({{"a/b.txt", QByteArray(300, 'b')}, {"../c", "c"}})}; }, readZip}},
+        {"zip",
+         {[](const QString&) {
+              return QByteArrayList{Zip::pack({{"a/b.txt", QByteArray(300, 'b')}, {"../c", "c"}})};
+          },
+          readZip}},
     };
     return targets;
 }

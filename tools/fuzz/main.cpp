@@ -1,4 +1,5 @@
-// A libFuzzer program. QIKO_FUZZ names the target; its examples are written to the corpus folder, the last argument.
+// A libFuzzer program. QIKO_FUZZ names the target; its examples are written to the corpus folder, the last
+// argument.
 #include "Targets.h"
 
 #include "dataserver/base/UserInfo.h"

@@ -44,8 +44,7 @@ void play(Driver& driver, const QString& words) {
 
 void backTo(Driver& driver, const QString& scene) {
     for (int back = 0; back < kMostBacks && driver.scenes().contains(scene) && driver.keyOwner() != scene;
-         ++back)
-    {
+         ++back) {
         driver.press(Key::Back);
         driver.wait(kPause);
     }

@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 Application::Application(int& argc, char** argv, Output output) {
+    // Every thread would keep a heap of its own, as large as the largest thing it ever read.
+    mallopt(M_ARENA_MAX, 1);
     if (output == Output::None)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The player scales itself to the screen's real pixels.

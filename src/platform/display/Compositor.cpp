@@ -2,6 +2,7 @@
 
 #include "platform/display/Artwork.h"
 #include "platform/display/Images.h"
+#include "platform/display/PixelMemory.h"
 #include "platform/display/RasterCache.h"
 
 #include <QPainter>
@@ -65,7 +66,7 @@ QRect hiddenBy(const Step& step) {
 }
 
 QImage paintAside(const PaintList& items, const QRect& area, Caching caching) {
-    QImage image = Images::blank(area.size());
+    QImage image = PixelMemory::blankImage(area.size());
     QPainter painter(&image);
     painter.translate(-area.topLeft());
     composite(painter, items, area, caching);

@@ -2,6 +2,7 @@
 
 #include "platform/display/Compositor.h"
 #include "platform/display/Images.h"
+#include "platform/display/PixelMemory.h"
 
 #include <QHashFunctions>
 #include <QPainter>
@@ -46,7 +47,7 @@ void Halo::paint(QPainter& painter) const {
     const double density = std::min(2 * kReach / std::max(_filter.blur, 1.0),
                                     std::sqrt(kMostCells / (_silhouette.width() * _silhouette.height())));
     const QSize size = Images::pixelsOf({QPointF(), _silhouette.size() * density}).size();
-    QImage image = Images::blank(size);
+    QImage image = PixelMemory::blankImage(size);
     if (image.isNull())
         return;
     const Matrix toGrid =

@@ -53,12 +53,6 @@ QImage Images::decode(const QByteArray& bytes) {
     return image;
 }
 
-QImage Images::blank(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    return image;
-}
-
 void Images::paint(QPainter& painter, const QRectF& rect, const QImage& image) {
     if (image.isNull())
         return;

@@ -15,9 +15,6 @@ namespace Images {
 /// it.
 QImage decode(const QByteArray& bytes);
 
-/// A transparent image.
-QImage blank(QSize size);
-
 /// Stretches an image over a rectangle, without the ragged look of a plain reduction.
 void paint(QPainter& painter, const QRectF& rect, const QImage& image);
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/Artwork.h"
 #include "platform/display/Images.h"
+#include "platform/display/PixelMemory.h"
 
 #include <QPainter>
 
@@ -32,7 +33,8 @@ struct Cache {
     std::unordered_map<quint64, std::vector<Entry>> byIdentity;
     qint64 screenPixels = 1920 * 1080;
     quint64 round = 1;
-    bool grown = false;
+    /// At least as many pixels as are held; counted exactly whenever it passes the budget.
+    qint64 pixels = 0;
 };
 
 Cache& cache() {
@@ -86,6 +88,34 @@ QRect opaquePart(const QImage& image) {
     return best;
 }
 
+/// Drops the bitmaps that have been unused longest. Done before a new one is made, which then takes their
+/// memory.
+void makeRoom(qint64 wanted) {
+    Cache& all = cache();
+    const double budget = kBudget * all.screenPixels;
+    if ((all.pixels += wanted) <= budget)
+        return;
+
+    std::vector<Entry*> entries;
+    all.pixels = wanted;
+    for (auto& [identity, list] : all.byIdentity) {
+        for (Entry& entry : list) {
+            entries.push_back(&entry);
+            all.pixels += areaOf(entry.raster.image.size());
+        }
+    }
+    std::ranges::sort(entries, {}, &Entry::lastRound);
+    for (Entry* entry : entries) {
+        // What is being painted stays even over the budget, or it would be made again in every frame.
+        if (all.pixels <= budget || entry->lastRound + 1 >= all.round)
+            break;
+        all.pixels -= areaOf(std::exchange(entry->raster.image, {}).size());
+    }
+    for (auto& [identity, list] : all.byIdentity)
+        std::erase_if(list, [](const Entry& entry) { return entry.raster.image.isNull(); });
+    std::erase_if(all.byIdentity, [](const auto& pair) { return pair.second.empty(); });
+}
+
 /// Paints the artwork, over an `older` bitmap of it when that only lacks what was added since.
 std::optional<Raster> rasterize(const Artwork& artwork, Matrix matrix, const Entry* older) {
     matrix.tx = matrix.ty = 0;
@@ -95,7 +125,8 @@ std::optional<Raster> rasterize(const Artwork& artwork, Matrix matrix, const Ent
     matrix.tx = -pixels.left();
     matrix.ty = -pixels.top();
 
-    Raster raster{Images::blank(pixels.size()), matrix, {}};
+    makeRoom(areaOf(pixels.size()));
+    Raster raster{PixelMemory::blankImage(pixels.size()), matrix, {}};
     if (raster.image.isNull())
         return std::nullopt;
     QPainter painter(&raster.image);
@@ -138,13 +169,15 @@ std::optional<Raster> RasterCache::exact(const Artwork& artwork, const Matrix& m
     if (found != entries.end() && found->revision == artwork.revision())
         return use(*found);
 
-    cache().grown = true;
-    const auto raster = rasterize(artwork, matrix, found != entries.end() ? &*found : nullptr);
-    if (found != entries.end())
+    std::optional<Entry> older;
+    if (found != entries.end()) {
+        older = std::move(*found);
         entries.erase(found);
+    }
+    const auto raster = rasterize(artwork, matrix, older ? &*older : nullptr);
     if (!raster)
         return std::nullopt;
-    return use(entries.emplace_back(Entry{*raster, artwork.revision()}));
+    return use(entriesOf(artwork).emplace_back(Entry{*raster, artwork.revision()}));
 }
 
 std::optional<Raster> RasterCache::near(const Artwork& artwork, const Matrix& matrix) {
@@ -166,30 +199,8 @@ std::optional<Raster> RasterCache::near(const Artwork& artwork, const Matrix& ma
     return roomy ? roomy : exact(artwork, Matrix::scaling(needed, needed));
 }
 
-void RasterCache::trim() {
-    Cache& all = cache();
-    const quint64 round = all.round++;
-    if (!std::exchange(all.grown, false))
-        return;
-
-    std::vector<Entry*> entries;
-    qint64 pixels = 0;
-    for (auto& [identity, list] : all.byIdentity) {
-        for (Entry& entry : list) {
-            entries.push_back(&entry);
-            pixels += areaOf(entry.raster.image.size());
-        }
-    }
-    std::ranges::sort(entries, {}, &Entry::lastRound);
-    for (Entry* entry : entries) {
-        // What has just been painted stays even over the budget, or it would be made again in every frame.
-        if (pixels <= kBudget * all.screenPixels || entry->lastRound == round)
-            break;
-        pixels -= areaOf(std::exchange(entry->raster.image, {}).size());
-    }
-    for (auto& [identity, list] : all.byIdentity)
-        std::erase_if(list, [](const Entry& entry) { return entry.raster.image.isNull(); });
-    std::erase_if(all.byIdentity, [](const auto& pair) { return pair.second.empty(); });
+void RasterCache::endRound() {
+    ++cache().round;
 }
 
 void RasterCache::setDisplaySize(QSize size) {

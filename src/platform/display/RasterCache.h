@@ -24,8 +24,8 @@ std::optional<Raster> exact(const Artwork& artwork, const Matrix& matrix);
 /// A bitmap that is fine enough to be scaled and turned by `matrix` while the artwork moves.
 std::optional<Raster> near(const Artwork& artwork, const Matrix& matrix);
 
-/// Ends a round of painting: drops the bitmaps that have been unused longest until the rest fit the budget.
-void trim();
+/// To be called after every painting, so that the cache can tell which bitmaps are in use.
+void endRound();
 void setDisplaySize(QSize size);
 void forget(quint64 identity);
 

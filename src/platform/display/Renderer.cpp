@@ -148,7 +148,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
         _state->items = listContent(Display::root(), {}, QRect(QPoint(), _state->size));
     for (const QRect& rect : region)
         composite(painter, _state->items, rect, Caching::On, Ground::Black);
-    RasterCache::trim();
+    RasterCache::endRound();
 }
 
 void Renderer::draw(const Element& element, const Matrix& matrix, QImage& target) {
@@ -156,5 +156,5 @@ void Renderer::draw(const Element& element, const Matrix& matrix, QImage& target
         QPainter painter(&target);
         composite(painter, listContent(element, matrix, target.rect()), target.rect(), Caching::On);
     }
-    RasterCache::trim();
+    RasterCache::endRound();
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+/// Memory for large bitmaps. On the heap they would leave holes that never close, and taking fresh memory
+/// page by page costs more than painting it. Internal to the platform, and for its own thread only.
+namespace PixelMemory {
+
+/// A transparent image; null when there is no memory for it.
+QImage blankImage(QSize size);
+
+} // namespace PixelMemory
