@@ -87,6 +87,7 @@ void PyBanduStudyScene::addParts() {
     for (int i = 0; i < count; ++i) {
         const auto card = make<PinyinGrid>(ITEM_SIZE, ITEM_SIZE, 0, i);
         card->setText(_pyArray[i]);
+        card->update();
         addUI(card, kPartsOrigin.x() + (i + 1) * gap + i * ITEM_SIZE, kPartsOrigin.y());
         _cards.push_back(card);
     }

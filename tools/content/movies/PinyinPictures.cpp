@@ -55,12 +55,13 @@ QList<Prop> examplePicture(const Row& row, QPointF centre, double scale) {
 
 QList<Prop> imaginationPicture(const Row& row, QPointF centre, double scale) {
     constexpr double kFigureSpacing = 90;
+    constexpr double kMostWidth = 660;
     const QString letters = row["pinyin"];
     const Writing writing = Writing::of(letters, kFigureSpacing);
     // Letters that leave the lowest space free can be shown larger.
     const bool descends =
         std::ranges::any_of(letters, [](QChar c) { return QStringView(u"gjpqyü").contains(c); });
-    const double size = scale * (descends ? 1 : 1.2);
+    const double size = scale * std::min(descends ? 1 : 1.2, kMostWidth / writing.width);
     const QPointF origin = centre - QPointF(0, descends ? 58 : 20) * size;
 
     const QList<Prop> strokes = writing.props("ink", origin, size);

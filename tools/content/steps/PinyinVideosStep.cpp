@@ -32,20 +32,16 @@ class Lesson {
 public:
     Lesson(const QString& place, FinalO finalO) : _board(place), _finalO(finalO) {}
 
-    void teachLetters(const Row& row) {
+    void teach(const Row& row) {
         const QString pinyin = row["pinyin"];
-        meet(row, kInitials.contains(pinyin) ? "initial" : "final");
+        meet(row, kInitials.contains(pinyin) ? "initial"
+                  : kFinals.contains(pinyin) ? "final"
+                                             : "whole syllable");
         pronounce(row);
         remember(row);
         write(pinyin);
-        if (kFinals.contains(pinyin))
+        if (!kInitials.contains(pinyin))
             readTones(pinyin);
-    }
-
-    void teachWholeSyllable(const Row& row) {
-        meet(row, "whole syllable");
-        write(row["pinyin"]);
-        readTones(row["pinyin"]);
     }
 
     Video finish() {
@@ -184,7 +180,7 @@ Video videoOf(const QString& name, const Table& table) {
         const auto row = std::ranges::find(table, pinyin, [](const Row& each) { return each["pinyin"]; });
         if (row == table.end())
             throw ContentError(QString("content/pinyin.tsv lacks \"%1\"").arg(pinyin));
-        row->blame([&] { taught.size() == 1 ? lesson.teachLetters(*row) : lesson.teachWholeSyllable(*row); });
+        row->blame([&] { lesson.teach(*row); });
     }
     return lesson.finish();
 }
