@@ -1,5 +1,6 @@
 #include "characters/app/HzScene.h"
 
+#include "characters/app/HzStrokesScene.h"
 #include "characters/app/HzVideoScene.h"
 #include "dataserver/model/HzModel.h"
 #include "dataserver/model/RecordModel.h"
@@ -46,16 +47,6 @@ constexpr int kSentenceIndent = 5;
 constexpr int kSentenceHandInset = 250;
 
 constexpr auto kLoadFailed = "加载数据失败";
-
-/// Lays a field over the whole of a box, with its text in the middle.
-Ref<TextField> fillBox(MovieClip* box, const Ref<TextField>& field) {
-    field->setCenteredVertically(true);
-    if (box) {
-        field->setSize(box->width(), box->height());
-        box->addChild(field);
-    }
-    return field;
-}
 
 } // namespace
 
@@ -214,7 +205,7 @@ void HzScene::activate() {
     case Next: step(1); break;
     case Character: make<HzVideoScene>(_hzInfo)->startScene({this, &HzScene::onMovieEnded}); break;
     case Pinyin: make<PyBanduStudyScene>(_hzInfo->_py, _hzInfo->_hz)->startScene(); break;
-    case Strokes: break;
+    case Strokes: make<HzStrokesScene>(_hzInfo->_hz)->startScene(); break;
     case Sentence:
         if (const Bytes sound = _hzInfo->getDataById(HzInfo::JZ_SOUND))
             SoundPlayer::playSoundByteArray(*sound);

@@ -1,6 +1,8 @@
 #include "characters/app/HzVideoScene.h"
 
 #include "characters/app/FontStory.h"
+#include "characters/ui/dialog/LujingSetDlg.h"
+#include "dataserver/model/LujingModel.h"
 #include "frame/base/AlertManager.h"
 #include "frame/utils/BgSoundPlayer.h"
 #include "media/ui/EncSprite.h"
@@ -12,6 +14,8 @@ constexpr int kStripHeight = 50;
 constexpr int kTicksPerSecond = 2;
 constexpr int kSeekStep = 5000;
 constexpr int kHintTime = 5000;
+constexpr int kSwitchingDowns = 2;
+constexpr int kSwitchStripSeconds = 6;
 constexpr double kMarkScale = 0.5;
 constexpr double kReplayScale = 1.3;
 
@@ -25,6 +29,11 @@ void HzVideoScene::load() {
     addUI(_strip, 0, _height - kStripHeight);
     _mark = addCentred("VideoFastBtn", kMarkScale);
     _replayBtn = addCentred("ReplayBtn", kReplayScale);
+    _cursor.segments = Selection::parse(LujingModel().getHzLujing(_hzInfo->_hz));
+    _movie->_loadComplete = {this, [this](bool loaded) {
+                                 if (loaded && isSelective())
+                                     goToSelectionStart();
+                             }};
     _movie->load(_hzInfo->getDataById(HzInfo::HZ_ENC4).value_or(QByteArray()));
 
     showStrip();
@@ -70,10 +79,13 @@ void HzVideoScene::onFrame() {
         _strip->showTime(_movie->getCurTime(), _movie->getTotalTime());
     if (_movie->isPlaying() && _movie->curFrame() >= _movie->totalFrame())
         setFinished(true);
+    else if (isSelective() && !_dialogOpen && _movie->isPlaying())
+        followSelection();
 }
 
 void HzVideoScene::setFinished(bool finished) {
     _finished = finished;
+    _downs = 0;
     if (finished)
         _movie->stop();
     showMark(Mark::None);
@@ -94,12 +106,17 @@ void HzVideoScene::keyHandle(const KeyEvent& e) {
 void HzVideoScene::onKeyDown(Key key) {
     if (key == Key::Left || key == Key::Right)
         seekBy(key == Key::Left ? -kSeekStep : kSeekStep);
+    else if (key == Key::Down && ++_downs == kSwitchingDowns)
+        switchSelectivePlay();
 }
 
 void HzVideoScene::onKeyUp(Key key) {
     switch (key) {
     case Key::Up: openStory(); break;
-    case Key::Down: showStrip(); break;
+    case Key::Down:
+        if (std::exchange(_downs, 0) < kSwitchingDowns)
+            showStrip();
+        break;
     case Key::Left:
     case Key::Right: showMark(Mark::None); break;
     case Key::Ok: togglePlaying(); break;
@@ -114,7 +131,10 @@ void HzVideoScene::seekBy(int milliseconds) {
         return;
     showStrip();
     showMark(milliseconds < 0 ? Mark::Back : Mark::Forward);
-    _movie->seek(target);
+    if (isSelective())
+        seekInSelection(target, milliseconds > 0);
+    else
+        _movie->seek(target);
     // A movie that has landed on its last frame would start over before the next look.
     onFrame();
 }
@@ -126,10 +146,14 @@ void HzVideoScene::togglePlaying() {
         showMark(Mark::Paused);
         return;
     }
+    const bool atEnd = _movie->curFrame() >= _movie->totalFrame();
+    const bool startOver = _finished || atEnd;
     setFinished(false);
-    if (_movie->curFrame() >= _movie->totalFrame())
+    if (atEnd)
         _movie->seek(0);
     _movie->play();
+    if (startOver && isSelective())
+        goToSelectionStart();
 }
 
 void HzVideoScene::openStory() {
@@ -147,6 +171,68 @@ void HzVideoScene::setDialogOpen(bool open) {
         pause();
     else
         resume();
+}
+
+void HzVideoScene::applyMode() {
+    Selection::applyMode(_cursor.segments);
+    _strip->setBetweenList(_cursor.segments, _movie->getTotalTime());
+}
+
+void HzVideoScene::goToSelectionStart() {
+    applyMode();
+    _cursor.jumpTo(Selection::firstVisible(_cursor.segments), *_movie);
+}
+
+void HzVideoScene::followSelection() {
+    if (_cursor.advance(*_movie))
+        _cursor.catchUp(*_movie);
+    else
+        setFinished(true);
+}
+
+void HzVideoScene::seekInSelection(int target, bool forward) {
+    const auto search = forward ? Selection::nextVisible : Selection::previousVisible;
+    const int found = search(_cursor.segments, target);
+    if (forward && found == Selection::kNone)
+        return;
+    _cursor.index = found == Selection::kNone ? Selection::firstVisible(_cursor.segments) : found;
+    const bool pastItsEnd = found != Selection::kNone && target > _cursor.current()->_endTime;
+    _movie->seek(pastItsEnd && !forward ? _cursor.current()->_startTime : target);
+}
+
+void HzVideoScene::switchSelectivePlay() {
+    if (!Global::_isLujingMode && _cursor.segments.isEmpty())
+        return Global::alert("暂无选播数据，期待后续更新");
+    Global::_isLujingMode = !Global::_isLujingMode;
+    if (Global::_lujingMode.isEmpty())
+        Global::_lujingMode = LujingSetDlg::_MODE1_ARRAY;
+    Global::saveLujingMode();
+    applyMode();
+    if (!Global::_isLujingMode)
+        return Global::alert("已关闭选播模式");
+    showStrip(kSwitchStripSeconds);
+    openModeDialog();
+}
+
+void HzVideoScene::openModeDialog() {
+    // The end of this press goes to the dialog.
+    _downs = 0;
+    setDialogOpen(true);
+    const auto dialog = make<LujingSetDlg>(_movie->_swfByteArray, _movie->_totalTimes, _cursor.segments);
+    dialog->addEventListener(CustomEvent::LUJINGMODE_SET, this, [this] {
+        Global::initLujingMode();
+        applyMode();
+    });
+    dialog->popUpScene(this, {this, &HzVideoScene::onModeDialogEnded});
+}
+
+void HzVideoScene::onModeDialogEnded() {
+    applyMode();
+    const int next = Selection::nextVisible(_cursor.segments, _movie->getCurTime());
+    // A selection that names none of this movie's segments lets all of it play.
+    if (next != Selection::kNone || Selection::firstVisible(_cursor.segments) == Selection::kNone)
+        _cursor.index = next;
+    setDialogOpen(false);
 }
 
 void HzVideoScene::pause() {

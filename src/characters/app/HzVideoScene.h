@@ -1,13 +1,14 @@
 #pragma once
 
+#include "characters/utils/SegmentCursor.h"
 #include "dataserver/entry/HzInfo.h"
 #include "frame/ui/BaseScene.h"
 
-class EncSprite;
 class VideoController;
 
-/// Plays a character's movie full screen, with a strip that shows the time for a while after each key. The
-/// record comes with its pack loaded and stays the opener's to free.
+/// Plays a character's movie full screen, with a strip that shows the time for a while after each key. With
+/// selective play on, it plays the chosen segments only. The record comes with its pack loaded and stays the
+/// opener's to free.
 class HzVideoScene : public BaseScene {
 public:
     /// Seconds.
@@ -40,12 +41,24 @@ private:
     void openStory();
     void setDialogOpen(bool open);
 
+    bool isSelective() const { return Global::_isLujingMode && !_cursor.segments.isEmpty(); }
+    void applyMode();
+    void goToSelectionStart();
+    void followSelection();
+    void seekInSelection(int target, bool forward);
+    void switchSelectivePlay();
+    void openModeDialog();
+    void onModeDialogEnded();
+
     Ref<HzInfo> _hzInfo;
     Ref<EncSprite> _movie;
     Ref<VideoController> _strip;
     Ref<MovieClip> _mark, _replayBtn;
     Timer _stripTimer, _frameTimer;
+    SegmentCursor _cursor;
     int _ticksLeft = 0;
+    /// The key-downs of the present press of Down.
+    int _downs = 0;
     bool _dialogOpen = false;
     /// The replay button shows, and only OK and Back act.
     bool _finished = false;

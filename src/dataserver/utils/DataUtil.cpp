@@ -4,10 +4,15 @@ bool DataUtil::load() {
     return _db.open("data/zi.db", Sql::Mode::Read);
 }
 
-std::optional<DataUtil::Entry> DataUtil::getHzInfo(const QString& hz) {
-    return _db.first("SELECT * FROM zi WHERE hz = ? ORDER BY rowid", {hz}, [](const Sql::Row& row) {
-        return Entry{row.text("hz"), row.text("pinyin"), row.text("ci"), row.text("py")};
-    });
+std::optional<DataUtil::Entry> DataUtil::getHzInfo(const QString& hz, const QString& py) {
+    const auto entries =
+        _db.all("SELECT * FROM zi WHERE hz = ? ORDER BY rowid", {hz}, [](const Sql::Row& row) {
+            return Entry{row.text("hz"), row.text("pinyin"), row.text("ci"), row.text("py")};
+        });
+    if (entries.isEmpty())
+        return std::nullopt;
+    const auto wanted = py.isEmpty() ? entries.end() : std::ranges::find(entries, py, &Entry::py);
+    return wanted == entries.end() ? entries.first() : *wanted;
 }
 
 QStringList DataUtil::getHzByPinyin(const QString& pinyin) {

@@ -23,7 +23,8 @@ public:
     bool load();
     void unload() { _db.release(); }
 
-    std::optional<Entry> getHzInfo(const QString& hz);
+    /// The character's row for the numbered syllable `py`, or else its first.
+    std::optional<Entry> getHzInfo(const QString& hz, const QString& py = {});
     /// The characters that have this tone-marked reading.
     QStringList getHzByPinyin(const QString& pinyin);
     /// The characters for toneless pinyin as it is typed, with "v" for "ü": those of that very syllable and

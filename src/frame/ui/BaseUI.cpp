@@ -88,6 +88,15 @@ MovieClip* BaseUI::stopMovieClip(const Container* parent, const QString& name) {
     return clip;
 }
 
+Ref<TextField> BaseUI::fillBox(MovieClip* box, const Ref<TextField>& field) {
+    field->setCenteredVertically(true);
+    if (box) {
+        field->setSize(box->width(), box->height());
+        box->addChild(field);
+    }
+    return field;
+}
+
 void BaseUI::setFocus(MovieClip* mc) {
     if (!mc)
         return;

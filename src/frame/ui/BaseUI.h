@@ -26,6 +26,9 @@ public:
     static MovieClip* setMovieClipFrame(const Container* parent, const QString& name, int frame);
     static MovieClip* stopMovieClip(const Container* parent, const QString& name);
 
+    /// Lays a field over the whole of a box, with its text in the middle, and hands it back.
+    static Ref<TextField> fillBox(MovieClip* box, const Ref<TextField>& field);
+
     /// Moves the hand to a clip, which shows its frame 2 while the clip that had it goes back to frame 1.
     static void setFocus(MovieClip* mc);
     static bool isFocus(const Element* mc);

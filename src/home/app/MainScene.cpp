@@ -1,5 +1,6 @@
 #include "home/app/MainScene.h"
 
+#include "characters/app/FindfontPage.h"
 #include "dataserver/model/HzModel.h"
 #include "dataserver/model/LogModel.h"
 #include "dataserver/model/MediaModel.h"
@@ -363,6 +364,8 @@ void MainScene::openItem() {
         make<PyTableScene>()->startScene();
     else if (_curPage == Read)
         make<DuyiDuScene>()->startScene();
+    else if (_curPage == Learn && _menuIndex == CharacterFinder)
+        make<FindfontPage>()->startScene();
     else if (_curPage == Learn && _menuIndex >= Courseware)
         make<TeachingDocScene>()->startScene();
     else if (_curPage == Practise)

@@ -1,5 +1,6 @@
 #include "media/app/VideoScene.h"
 
+#include "characters/ui/dialog/BanduDialog.h"
 #include "dataserver/model/HzModel.h"
 #include "frame/base/AlertManager.h"
 #include "frame/qiko.h"
@@ -21,8 +22,6 @@ constexpr int kAudioStartUp = 200;
 constexpr int kKeyDownsBeforeSeeking = 3;
 constexpr int kSeekSeconds = 2;
 constexpr double kHintMargin = 10;
-/// The result of a read-along dialog that had nothing to offer, and so never entered.
-constexpr int kNothingToStudy = -1;
 
 } // namespace
 
@@ -310,6 +309,8 @@ void VideoScene::openReadAlong() {
             syllables += pair.py + ' ';
         if (pinyin)
             study(_banduDialog, make<PyBanduDialog>(syllables, _curPyBanduInfo->hzs(), false));
+        else
+            study(_banduDialog, make<BanduDialog>(_curPyBanduInfo->hzs(), _curPyBanduInfo->hzPys(), false));
         return;
     }
     const QString text = _media->getCurHzString();
@@ -317,6 +318,8 @@ void VideoScene::openReadAlong() {
         return Global::alert(pinyin ? "没有可学习的拼音" : "没有可学习的汉字");
     if (pinyin)
         study(_banduDialog, make<PyBanduDialog>(text, _media->getCurHzStringLine()));
+    else
+        study(_banduDialog, make<BanduDialog>(text, _media->getCurStrPyInfo()));
 }
 
 void VideoScene::study(Weak<BaseScene>& slot, const Ref<BaseScene>& scene) {
@@ -327,7 +330,7 @@ void VideoScene::study(Weak<BaseScene>& slot, const Ref<BaseScene>& scene) {
     });
     scene->startScene({this, [this, &slot](const QVariant& result) {
                            slot = {};
-                           if (_isToNext || result.toInt() != kNothingToStudy)
+                           if (_isToNext || result.toInt() != BanduDialog::kNothingToStudy)
                                resume();
                        }});
 }

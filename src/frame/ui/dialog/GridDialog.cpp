@@ -18,6 +18,13 @@ void GridDialog::showGrid(const QStringList& items, const IGrid& cells, const Gr
     focusGrid();
 }
 
+void GridDialog::showTitle(const QString& py) {
+    if (const auto title = MovieClip::fromLibrary("PyBanduTitle")) {
+        setTextField(title, "py", py);
+        addUI(title, _width / 2.0, title->height() / 2);
+    }
+}
+
 void GridDialog::focusGrid() {
     FocusUtil::removeFocus();
     if (_exitBtn)

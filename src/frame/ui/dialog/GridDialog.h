@@ -14,6 +14,8 @@ public:
 protected:
     /// Places the exit button and the grid, which takes the keys.
     void showGrid(const QStringList& items, const IGrid& cells, const GridConfig& config);
+    /// Names the pinyin to whose rhyme the items belong.
+    void showTitle(const QString& py);
     /// OK was pressed on an item.
     virtual void open(int index) = 0;
     void unload() override;

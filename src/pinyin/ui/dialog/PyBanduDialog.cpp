@@ -27,12 +27,8 @@ void PyBanduDialog::load() {
         endScene();
         return;
     }
-    if (const PyScene* page = _isBandu ? nullptr : getScene<PyScene>()) {
-        if (const auto title = MovieClip::fromLibrary("PyBanduTitle")) {
-            setTextField(title, "py", page->curPy());
-            addUI(title, _width / 2.0, title->height() / 2);
-        }
-    }
+    if (const PyScene* page = _isBandu ? nullptr : getScene<PyScene>())
+        showTitle(page->curPy());
     showGrid(_pyBanduArray, PinyinGridImp(1), {.row = 3});
 }
 
