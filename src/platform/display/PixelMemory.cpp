@@ -85,3 +85,8 @@ QImage PixelMemory::blankImage(QSize size) {
     return block ? QImage(block->bytes, size.width(), size.height(), kFormat, giveBack, new Block(*block))
                  : QImage();
 }
+
+void PixelMemory::dropSpares() {
+    for (const Block& spare : std::exchange(spares(), {}))
+        munmap(spare.bytes, spare.size);
+}

@@ -8,5 +8,7 @@ namespace PixelMemory {
 
 /// A transparent image; null when there is no memory for it.
 QImage blankImage(QSize size);
+/// Gives back what was kept for reuse.
+void dropSpares();
 
 } // namespace PixelMemory

@@ -21,6 +21,8 @@ constexpr double kMostReduction = 3;
 constexpr double kHeadroom = 1.3;
 /// Smaller bitmaps hide too little to be worth a search for their opaque part.
 constexpr qint64 kLeastOccluder = 200 * 200;
+/// In pixels, around the bitmap of a drawing that has outgrown its last one.
+constexpr int kGrowingRoom = 96;
 constexpr double kSameScale = 1e-6;
 
 struct Entry {
@@ -116,36 +118,52 @@ void makeRoom(qint64 wanted) {
     std::erase_if(all.byIdentity, [](const auto& pair) { return pair.second.empty(); });
 }
 
-/// Paints the artwork, over an `older` bitmap of it when that only lacks what was added since.
-std::optional<Raster> rasterize(const Artwork& artwork, Matrix matrix, const Entry* older) {
-    matrix.tx = matrix.ty = 0;
-    const QRect pixels = Images::pixelsOf(matrix.map(artwork.extent()));
+/// An empty bitmap of those pixels of the artwork under the scale and turn of `matrix`.
+std::optional<Raster> blankRaster(Matrix matrix, const QRect& pixels) {
     if (pixels.isEmpty() || areaOf(pixels.size()) > kLargestRaster * cache().screenPixels)
         return std::nullopt;
     matrix.tx = -pixels.left();
     matrix.ty = -pixels.top();
-
     makeRoom(areaOf(pixels.size()));
     Raster raster{PixelMemory::blankImage(pixels.size()), matrix, {}};
-    if (raster.image.isNull())
+    return raster.image.isNull() ? std::nullopt : std::optional(std::move(raster));
+}
+
+/// The same bitmap, or a copy with room to spare when it does not hold those pixels.
+std::optional<Raster> enlarged(Raster raster, const QRect& pixels) {
+    const QPoint corner(-qRound(raster.matrix.tx), -qRound(raster.matrix.ty));
+    if (QRect(corner, raster.image.size()).contains(pixels))
+        return raster;
+    const QRect roomy = pixels.adjusted(-kGrowingRoom, -kGrowingRoom, kGrowingRoom, kGrowingRoom);
+    auto copy = blankRaster(raster.matrix, roomy);
+    if (copy)
+        QPainter(&copy->image).drawImage(corner - roomy.topLeft(), raster.image);
+    return copy;
+}
+
+/// Paints the artwork, or only what has been added to it since an `older` bitmap was made.
+std::optional<Raster> rasterize(const Artwork& artwork, Matrix matrix, std::optional<Entry> older) {
+    matrix.tx = matrix.ty = 0;
+    const QRect pixels = Images::pixelsOf(matrix.map(artwork.extent()));
+    auto raster = older ? enlarged(std::move(older->raster), pixels) : blankRaster(matrix, pixels);
+    if (!raster)
         return std::nullopt;
-    QPainter painter(&raster.image);
-    if (older) {
-        const Matrix& was = older->raster.matrix;
-        painter.drawImage(QPointF(matrix.tx - was.tx, matrix.ty - was.ty), older->raster.image);
-    }
+
+    QPainter painter(&raster->image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(Images::transform(matrix));
-    if (older)
+    painter.setTransform(Images::transform(raster->matrix));
+    if (older) {
         artwork.paintSince(painter, older->revision);
-    else
-        artwork.paint(painter);
+        painter.end();
+        return raster;
+    }
+    artwork.paint(painter);
     painter.end();
 
     if (areaOf(pixels.size()) >= kLeastOccluder)
-        raster.opaque = opaquePart(raster.image);
-    if (raster.opaque == raster.image.rect())
-        raster.image.reinterpretAsFormat(QImage::Format_RGB32);
+        raster->opaque = opaquePart(raster->image);
+    if (raster->opaque == raster->image.rect())
+        raster->image.reinterpretAsFormat(QImage::Format_RGB32);
     return raster;
 }
 
@@ -174,7 +192,7 @@ std::optional<Raster> RasterCache::exact(const Artwork& artwork, const Matrix& m
         older = std::move(*found);
         entries.erase(found);
     }
-    const auto raster = rasterize(artwork, matrix, older ? &*older : nullptr);
+    const auto raster = rasterize(artwork, matrix, std::move(older));
     if (!raster)
         return std::nullopt;
     return use(entriesOf(artwork).emplace_back(Entry{*raster, artwork.revision()}));

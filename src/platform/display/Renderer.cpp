@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/display/Compositor.h"
 #include "platform/display/Display.h"
+#include "platform/display/PixelMemory.h"
 #include "platform/display/RasterCache.h"
 
 #include <QHashFunctions>
@@ -14,6 +15,7 @@ namespace {
 
 /// Artwork is painted exactly again once its scale and turn have rested for this many frames.
 constexpr int kFramesToRest = 4;
+constexpr int kFramesUntilIdle = 3 * Clock::kFrameRate;
 /// More separate rectangles than this cost more than their surrounding one.
 constexpr int kMostRectangles = 24;
 
@@ -115,6 +117,7 @@ struct Renderer::State {
     QSize size;
     quint64 revision = 0;
     qint64 frame = 0;
+    qint64 lastChange = 0;
     bool anyRough = false;
 };
 
@@ -129,8 +132,12 @@ QRegion Renderer::prepare() {
     const bool changed =
         std::exchange(_state->revision, display.contentRevision()) != display.contentRevision();
     _state->items.clear();
-    if (!resized && !changed && !_state->anyRough)
+    if (!resized && !changed && !_state->anyRough) {
+        if (Clock::frame() - _state->lastChange > kFramesUntilIdle)
+            PixelMemory::dropSpares();
         return {};
+    }
+    _state->lastChange = Clock::frame();
 
     const QRect window(QPoint(), display.size());
     RasterCache::setDisplaySize(display.size());
