@@ -108,6 +108,14 @@ void BaseUI::setFocus(MovieClip* mc) {
         mc->gotoAndStop(kFocusedFrame);
 }
 
+void BaseUI::clearFocus(std::initializer_list<MovieClip*> clips) {
+    FocusUtil::removeFocus();
+    for (MovieClip* clip : clips) {
+        if (clip)
+            clip->gotoAndStop(kNormalFrame);
+    }
+}
+
 bool BaseUI::isFocus(const Element* mc) {
     return FocusUtil::isFocus(mc);
 }

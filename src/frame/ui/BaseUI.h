@@ -31,6 +31,8 @@ public:
 
     /// Moves the hand to a clip, which shows its frame 2 while the clip that had it goes back to frame 1.
     static void setFocus(MovieClip* mc);
+    /// Takes the hand away, and puts these clips back to frame 1.
+    static void clearFocus(std::initializer_list<MovieClip*> clips);
     static bool isFocus(const Element* mc);
 
     static void moveMovieClip(Element* mc, double fromX, double toX, double fromY, double toY,

@@ -27,11 +27,7 @@ void OldCourseScene::setGrid(PagedGrid* grid, double top) {
 
 void OldCourseScene::focusGrid() {
     _menuType = Level::Grid;
-    FocusUtil::removeFocus();
-    for (MovieClip* button : {_exitBtn.get(), _courseBtn.get()}) {
-        if (button)
-            button->gotoAndStop(1);
-    }
+    clearFocus({_exitBtn, _courseBtn});
     _gridView->_bFocus = true;
     _gridView->update();
 }

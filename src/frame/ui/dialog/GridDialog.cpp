@@ -26,9 +26,7 @@ void GridDialog::showTitle(const QString& py) {
 }
 
 void GridDialog::focusGrid() {
-    FocusUtil::removeFocus();
-    if (_exitBtn)
-        _exitBtn->gotoAndStop(1);
+    clearFocus({_exitBtn});
     _grid->setFocus(true);
 }
 

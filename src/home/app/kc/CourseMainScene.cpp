@@ -85,14 +85,14 @@ void CourseMainScene::setLevel(Level level) {
 
 void CourseMainScene::updateFoucus() {
     FilterFocus::removeFocus();
-    FocusUtil::removeFocus();
+    clearFocus({_backBtn, _courseBtn});
     const bool onTitle = _menuType == Level::TopBar && _menuIndex == TitleBar;
     if (_weekTitleBar)
         _weekTitleBar->gotoAndStop(onTitle ? 2 : 1);
     if (onTitle)
         FilterFocus::setFocus(_weekTitleBar, LessonGrid::GLOW_COLOR);
     else if (_menuType == Level::TopBar)
-        FocusUtil::setFocus(_menuIndex == BackButton ? _backBtn : _courseBtn);
+        setFocus(_menuIndex == BackButton ? _backBtn : _courseBtn);
 }
 
 void CourseMainScene::keyUpHandle(const KeyEvent& e) {

@@ -120,9 +120,9 @@ void NewStudyScene::setMenuType(Level level) {
 }
 
 void NewStudyScene::updateFocus() {
-    FocusUtil::removeFocus();
+    clearFocus({_backBtn, _dirButton});
     if (_menuType == TYPE_FOCUS_BTN)
-        FocusUtil::setFocus(_menuBtnIndex == 0 ? _backBtn : _dirButton);
+        setFocus(_menuBtnIndex == 0 ? _backBtn : _dirButton);
     for (int index = 0; index < kTabCount; ++index)
         setItemFocus(index);
     if (_curPage)
