@@ -65,9 +65,9 @@ protected:
     }
 
     /// Opens a reading that has no audio.
-    void read(int type, const QString& content, int id = 9000) {
+    void read(int type, const QString& content, int id = 9000, const QString& title = "<b>题目</b>") {
         OrganizateModel::addReadInfo(
-            {{"ydid", id}, {"title", "<b>题目</b>"}, {"author", "作者"}, {"data", content}, {"type", type}});
+            {{"ydid", id}, {"title", title}, {"author", "作者"}, {"data", content}, {"type", type}});
         make<VideoScene>(QList{OrganizateModel::getReadInfo(id)}, 0)->startScene();
         wait(kPause);
     }
@@ -227,6 +227,41 @@ TEST_F(MediaPlayerTest, AReadingWithTheIdOfACatalogueItemPlaysThatAsRunningText)
     EXPECT_TRUE(view().isPlaying());
     EXPECT_EQ(view().getCurHzString(), "小白兔在山上玩。天黑了，");
     shot("media-running-text");
+}
+
+TEST_F(MediaPlayerTest, ALongTitleScrollsToItsEndRestsAndStartsAgain) {
+    logIn();
+    read(ReadingText::Song, "一", 9000, QString("很长的题目").repeated(6));
+    const TextField* field = BaseUI::getTextField(dynamic_cast<Container*>(view().children().back().get()), "title");
+    ASSERT_TRUE(field && field->maxScrollH() > 0);
+    ASSERT_TRUE(driver().until([&] { return field->scrollH() == field->maxScrollH(); }));
+    wait(2900);
+    EXPECT_EQ(field->scrollH(), field->maxScrollH());
+    wait(300);
+    EXPECT_GT(field->scrollH(), 0);
+    EXPECT_LT(field->scrollH(), 20);
+}
+
+TEST_F(MediaPlayerTest, TheRhymeOfAPinyinOffersThatPinyinsSyllablesInPlaceOfTheLines) {
+    logIn();
+    Global::setPyOnOffMode(true);
+    const auto openAlong = [this](const QString& py) {
+        make<PyTyVideoScene>(QList{item("小白兔抱白菜")}, 0, py)->startScene();
+        wait(kQuiet);
+        press("right");
+    };
+    openAlong("none");
+    EXPECT_EQ(toast(), "没有可学习的汉字");
+    EXPECT_TRUE(view().isPlaying());
+    leave();
+
+    openAlong("b");
+    EXPECT_EQ(scene(), "PyBanduDialog");
+    EXPECT_FALSE(view().isPlaying());
+    EXPECT_TRUE(driver().texts().contains("bái"));
+    EXPECT_FALSE(driver().texts().contains("xiǎo"));
+    press("back");
+    EXPECT_TRUE(view().isPlaying());
 }
 
 TEST_F(MediaPlayerTest, TheLoopButtonDecidesWhatFollows) {

@@ -116,6 +116,21 @@ TEST_F(MovieViewsTest, NeitherACancelledDownloadNorAStrangeNameWritesAFile) {
     EXPECT_TRUE(QFileInfo(AppFile::getAppRoot()).isDir());
 }
 
+TEST_F(MovieViewsTest, AMovieThatArrivesInTheBackgroundWaitsForItsOwner) {
+    const auto downloaded = make<SwfSprite>(640, 360);
+    const auto enciphered = make<EncSprite>(640, 360);
+    downloaded->load(address("good.swf"));
+    enciphered->load(record(2));
+    driver().deactivate();
+    wait(1000);
+    EXPECT_EQ(downloaded->_swfMC->currentFrame(), 1);
+    EXPECT_EQ(enciphered->curFrame(), 1);
+    driver().activate();
+    downloaded->play();
+    wait(1000);
+    EXPECT_GT(downloaded->_swfMC->currentFrame(), 20);
+}
+
 TEST_F(MovieViewsTest, FullScreenBorrowsTheViewAndGivesItBack) {
     const auto page = make<BaseScene>();
     page->startScene();

@@ -128,6 +128,23 @@ TEST_F(SubtitlesTest, APoemsPageFollowsTheAudioBackAsWellAsForward) {
     EXPECT_EQ(view->getCurStringOneLine(), "题");
 }
 
+TEST_F(SubtitlesTest, APoemsLongTitleSlidesToItsEndAndComesBack) {
+    const auto fitting = open<GuShiKscSprite>(lrcOf({"春晓", "人", "一"}), 300);
+    const auto view = open<GuShiKscSprite>(lrcOf({"黄鹤楼送孟浩然之广陵", "人", "一"}), 300);
+    const auto& title = dynamic_cast<QvTextField&>(*view->childAt(0));
+    double leftmost = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        fitting->update(0);
+        view->update(0);
+        leftmost = std::min(leftmost, title.x());
+    }
+    EXPECT_EQ(fitting->childAt(0)->x(), -10);
+    EXPECT_NEAR(leftmost + title.textWidth(), 300 - 30, 2);
+    wait(1100);
+    view->update(0);
+    EXPECT_EQ(title.x(), 8);
+}
+
 TEST_F(SubtitlesTest, RunningTextKeepsItsPunctuationAndScrollsInStepWithTheLine) {
     const auto view = open<GsKscSprite>(lrcOf({"一二，三四。五六，七八。"}), 190, 150);
     view->setTotaltime(8000);

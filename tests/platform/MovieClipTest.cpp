@@ -92,6 +92,17 @@ TEST_F(MovieClipTest, SoundsFollowThePlayheadThroughStopAndSeek) {
     EXPECT_EQ(soundsStarted(), 0);
 }
 
+TEST_F(MovieClipTest, AfterASeekTheSoundIsInStepAndNeedsNoCorrection) {
+    // The tone lasts from frame 11 to frame 35. One that began at the wrong place would be started again.
+    const auto clip = clipOf("data-frames='120' data-rate='25' data-sounds='11: tone.mp3'", "");
+    for (const auto& [frame, starts] : {std::pair{28, 1}, {13, 1}, {35, 1}, {36, 0}, {20, 1}}) {
+        clip->gotoAndPlay(frame);
+        EXPECT_EQ(soundsStarted(), starts) << frame;
+        steps(5);
+        EXPECT_EQ(soundsStarted(), 0) << frame;
+    }
+}
+
 TEST_F(MovieClipTest, ALineIsRevealedAlongItsLength) {
     const auto clip = clipOf("data-states='3'", R"(
         <path d="M10 10 H90 V90" fill="none" stroke="#000" stroke-width="8" data-keys="1: reveal=0; 3: reveal=1"/>)");

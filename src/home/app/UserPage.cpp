@@ -196,7 +196,7 @@ void UserPage::showMovie(Ref<SwfSprite>& movie) {
         movie = make<SwfSprite>(qRound(host->width()), qRound(host->height()), true);
         // A movie begins by itself when it has loaded, and its page may have been left by then.
         movie->_loadComplete = {this, [this, slot = &movie] {
-                                    if (movieOfPage() != slot || !qiko::_activity)
+                                    if (movieOfPage() != slot)
                                         (*slot)->stop();
                                 }};
         movie->setName(&movie == &_krySwf ? "kryswf" : "partnerswf");

@@ -1,6 +1,7 @@
 #include "media/ui/EncSprite.h"
 
 #include "frame/Installation.h"
+#include "frame/qiko.h"
 #include "frame/ui/Global.h"
 #include "frame/utils/BgSoundPlayer.h"
 #include "platform/core/Loop.h"
@@ -67,6 +68,9 @@ void EncSprite::arrive() {
     BgSoundPlayer::pause();
     play();
     _loadComplete(true);
+    // The deactivation could not stop a movie that was still on its way.
+    if (!qiko::_activity)
+        stopAll();
 }
 
 void EncSprite::unload() {

@@ -78,7 +78,11 @@ void SwfSprite::arrive(const Ref<MovieClip>& movie) {
     addChild(movie);
     removeChild(std::exchange(_loadingPic, nullptr));
     removeChild(_hint);
-    play();
+    // A download can end behind another application. The owner plays the movie at the activation.
+    if (qiko::_activity)
+        play();
+    else
+        movie->stop();
     if (_box)
         setClip(_box->bounds());
     _bLoadOk = true;
