@@ -232,7 +232,8 @@ TEST_F(MediaPlayerTest, AReadingWithTheIdOfACatalogueItemPlaysThatAsRunningText)
 TEST_F(MediaPlayerTest, ALongTitleScrollsToItsEndRestsAndStartsAgain) {
     logIn();
     read(ReadingText::Song, "一", 9000, QString("很长的题目").repeated(6));
-    const TextField* field = BaseUI::getTextField(dynamic_cast<Container*>(view().children().back().get()), "title");
+    const TextField* field =
+        BaseUI::getTextField(dynamic_cast<Container*>(view().children().back().get()), "title");
     ASSERT_TRUE(field && field->maxScrollH() > 0);
     ASSERT_TRUE(driver().until([&] { return field->scrollH() == field->maxScrollH(); }));
     wait(2900);
@@ -242,26 +243,40 @@ TEST_F(MediaPlayerTest, ALongTitleScrollsToItsEndRestsAndStartsAgain) {
     EXPECT_LT(field->scrollH(), 20);
 }
 
-TEST_F(MediaPlayerTest, TheRhymeOfAPinyinOffersThatPinyinsSyllablesInPlaceOfTheLines) {
+TEST_F(MediaPlayerTest, TheRhymeOfAPinyinOffersTheWholeRhymeInPlaceOfTheLine) {
     logIn();
-    Global::setPyOnOffMode(true);
-    const auto openAlong = [this](const QString& py) {
+    const auto readAlong = [this](const QString& py) {
         make<PyTyVideoScene>(QList{item("小白兔抱白菜")}, 0, py)->startScene();
         wait(kQuiet);
         press("right");
     };
-    openAlong("none");
+    readAlong("none");
     EXPECT_EQ(toast(), "没有可学习的汉字");
     EXPECT_TRUE(view().isPlaying());
     leave();
 
-    openAlong("b");
-    EXPECT_EQ(scene(), "PyBanduDialog");
-    EXPECT_FALSE(view().isPlaying());
-    EXPECT_TRUE(driver().texts().contains("bái"));
-    EXPECT_FALSE(driver().texts().contains("xiǎo"));
-    press("back");
-    EXPECT_TRUE(view().isPlaying());
+    for (const bool pinyin : {false, true}) {
+        Global::setPyOnOffMode(pinyin);
+        readAlong("b");
+        EXPECT_EQ(scene(), pinyin ? "PyBanduDialog" : "BanduDialog");
+        EXPECT_FALSE(view().isPlaying());
+        EXPECT_TRUE(driver().texts().contains(pinyin ? "bāng" : "帮")) << "from the third line";
+        press("back");
+        EXPECT_TRUE(view().isPlaying());
+        leave();
+    }
+}
+
+TEST_F(MediaPlayerTest, AStorysPictureChangesTogetherWithItsLine) {
+    logIn();
+    play({item("小兔找家")});
+    const auto& pictures = *BaseUI::getMovieClip(dynamic_cast<Container*>(view().childAt(0)), "mc_img");
+    const Element& picture = *pictures.children().back()->children().back();
+    for (const char* line : {"天黑了它找不到家了", "小鸟说我来帮你", "月亮说我来给你照路"}) {
+        untilLine(line);
+        wait(100);
+        EXPECT_LT(picture.alpha(), 1) << "it is fading in under " << line;
+    }
 }
 
 TEST_F(MediaPlayerTest, TheLoopButtonDecidesWhatFollows) {

@@ -58,6 +58,9 @@ QByteArray kscOf(const QList<TimedLine>& lines, const Tables& tables) {
 
 // Empty when no line has a picture. The first is shown from the start.
 FileSet timedPicturesOf(const QList<TimedLine>& lines) {
+    // The player counts whole seconds, and shows a line 100 ms before its time but a picture only after its
+    // own. Without a lead, a picture would come a second later than its line.
+    constexpr int kPictureLead = 110;
     FileSet entries;
     QString list;
     for (const TimedLine& timed : lines) {
@@ -65,7 +68,7 @@ FileSet timedPicturesOf(const QList<TimedLine>& lines) {
         if (line.picture.isEmpty())
             continue;
         const QString name = QString("p%1.jpg").arg(entries.size() + 1, 2, 10, QChar('0'));
-        list += lrcLine(entries.isEmpty() ? 0 : timed.times.first(), name);
+        list += lrcLine(entries.isEmpty() ? 0 : timed.times.first() - kPictureLead, name);
         entries[name] = line.row.blame([&] { return timedPictureJpeg(line.picture, kTimedPictureSize); });
     }
     if (!entries.isEmpty())
