@@ -1,6 +1,7 @@
 #include "dataserver/entry/CourseInfo.h"
 #include "dataserver/model/RecordModel.h"
 #include "home/app/LessonScene.h"
+#include "support/Flags.h"
 #include "support/Walks.h"
 
 class OldCourseTest : public WalkTest {
@@ -51,14 +52,14 @@ TEST_F(OldCourseTest, TheItemsOfALessonOpen) {
     press("back");
     until("StudyScene");
     EXPECT_TRUE(RecordModel::getInstance().HzIsStudyed("二"));
-    EXPECT_EQ(driver().texts().count("新"), 7);
+    EXPECT_EQ(flagsShown(), 7);
 
     press("back down down ok right ok");
     until("PyScene");
     press("back");
     until("PinyinScene");
     EXPECT_TRUE(RecordModel::getInstance().PyIsStudyed("o"));
-    EXPECT_EQ(driver().texts().count("新"), 5);
+    EXPECT_EQ(flagsShown(), 5);
 
     press("back up ok right ok");
     until("VideoScene");

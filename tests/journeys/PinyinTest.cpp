@@ -11,6 +11,7 @@
 #include "pinyin/app/PyVideoScene.h"
 #include "pinyin/ui/dialog/PyBanduDialog.h"
 #include "pinyin/utils/PyTables.h"
+#include "support/Flags.h"
 #include "support/Walks.h"
 
 using PyTables::pyTable;
@@ -329,8 +330,7 @@ TEST_F(PinyinTest, ALessonsPinyinIsStudiedAndLosesItsMark) {
     logIn();
     openLesson(1, 4);
     openTab(Tab::Pinyin);
-    const auto marks = [this] { return driver().texts().count("新"); };
-    const auto before = marks();
+    const auto before = flagsShown();
     Global::setSpeakMode(1);
     press("right ok");
     until("PyScene");
@@ -338,7 +338,7 @@ TEST_F(PinyinTest, ALessonsPinyinIsStudiedAndLosesItsMark) {
     press("down ok");
     EXPECT_TRUE(heard("o_2.mp3"));
     press("back");
-    EXPECT_EQ(marks(), before - 1);
+    EXPECT_EQ(flagsShown(), before - 1);
 }
 
 TEST_F(PinyinTest, ACharacterAndALineLeadToTheBreakdown) {
