@@ -6,5 +6,7 @@ namespace Paths {
 extern const char* const app;
 extern const char* const site;
 extern const char* const bin;
+/// The folder of the player's sources.
+extern const char* const sources;
 
 } // namespace Paths

@@ -62,6 +62,8 @@ void GygGameScene::showCharacter() {
 
     _scratched.clear();
     _scratchMask = make<Container>();
+    // Unseen, it gives the mask its full size at once, so that its bitmap need not grow with every stroke.
+    _scratchMask->drawing().fillRect(_cardArea, 0, 0);
     _card->setMask(_scratchMask);
     _coin->setVisible(true);
     _coin->setPosition(_coinStart);

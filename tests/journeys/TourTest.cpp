@@ -1,0 +1,240 @@
+#include "frame/Installation.h"
+#include "frame/ui/Global.h"
+#include "platform/device/Device.h"
+#include "support/Walks.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace {
+
+/// Every class of the player that derives from `BaseScene`, but for those that only serve as a base.
+QSet<QString> sceneClasses() {
+    static const QRegularExpression declaration(R"(class (\w+)(?: final)? : public (\w+))");
+    QMultiHash<QString, QString> subclasses;
+    for (QDirIterator headers(Paths::sources, {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
+         headers.hasNext();) {
+        for (const auto& match : declaration.globalMatch(QString::fromUtf8(*Files::read(headers.next()))))
+            subclasses.insert(match.captured(2), match.captured(1));
+    }
+    QSet<QString> classes;
+    for (QStringList open{"BaseScene"}; !open.isEmpty();) {
+        const QString name = open.takeLast();
+        open += subclasses.values(name);
+        if (!subclasses.contains(name))
+            classes.insert(name);
+    }
+    return classes;
+}
+
+} // namespace
+
+/// One walk through the whole player with the remote. `scripts/tour` keeps its screenshots.
+class TourTest : public WalkTest {
+protected:
+    /// Presses keys that lead to a scene, and looks at it after `time`.
+    void visit(const QString& keys, const QString& name, int time = 0) {
+        press(keys);
+        until(name);
+        wait(time);
+        lookAt(name);
+    }
+
+    void lookAt(const QString& name) {
+        ASSERT_EQ(scene(), name);
+        // The first look at a class is the one that is kept.
+        if (!visited.contains(name))
+            shot("tour/" + name);
+        visited.insert(name);
+    }
+
+    void backTo(const QString& name) {
+        for (int back = 0; back < 8 && scene() != name; ++back)
+            press("back");
+        until(name);
+    }
+
+    /// The web engine may be missing, and its toast then stands for the page.
+    void visitPage(const QString& keys, const QString& name) {
+        if (QFile::exists(Device::current().webPlugin))
+            return visit(keys, name);
+        press(keys);
+        EXPECT_EQ(toast(), "无法显示网页");
+        visited.insert(name);
+    }
+
+    void start();
+    void characters();
+    void readings();
+    void activities();
+    void pinyin();
+    void finderAndLibrary();
+    void oldCourse();
+    void userCentre();
+    void signInAgain();
+
+    QSet<QString> visited;
+};
+
+void TourTest::start() {
+    server().setNonsense(
+        "<r><item id='all'><on>true</on><starttime>2026</starttime><endtime>2027</endtime><url>" +
+        server().baseAddress().toUtf8() + "/app/qiko/upload/advert/advert.jpg</url></item></r>");
+    awaitStartScreen();
+    lookAt("StartScene");
+    driver().press(Key::Ok);
+    lookAt("WaitingDlg");
+    visit("", "CourseSelectDialog", 4000);
+    visit("ok", "MainScene", 5000);
+    visit("ok", "CourseMainScene");
+    visit("up ok", "WeekSelectDialog");
+    press("up up ok", 1500);
+}
+
+void TourTest::characters() {
+    visit("down ok", "NewStudyScene");
+    backTo("CourseMainScene");
+    press("up ok");
+    visit("down ok", "HzScene", 4000);
+    visit("right ok", "HzStrokesScene", 1500);
+    backTo("HzScene");
+    visit("left up ok", "PyBanduStudyScene");
+    backTo("HzScene");
+    visit("down ok", "HzVideoScene", 9000);
+    visit("up", "FontStory");
+    backTo("HzVideoScene");
+    hold("down");
+    visit("", "LujingSetDlg", 4000);
+    visit("down down right ok", "LujingScene");
+    visit("down left ok", "LujingHelpScene");
+    backTo("CourseMainScene");
+}
+
+void TourTest::readings() {
+    visit("down ok ok", "VideoScene", 6000);
+    untilShown("好朋友");
+    visit("right", "BanduDialog");
+    visit("ok", "PySelectDlg");
+    backTo("VideoScene");
+    visit("left", "HzTest1Scene", 1000);
+    backTo("VideoScene");
+    press("up left left ok up");
+    ASSERT_TRUE(Global::pyIsShowOn());
+    backTo("NewStudyScene");
+    visit("ok", "VideoScene", 9000);
+    visit("right", "PyBanduDialog");
+    backTo("VideoScene");
+    visit("left", "PyTest1Scene", 1000);
+    backTo("CourseMainScene");
+}
+
+void TourTest::activities() {
+    press("up ok up right right down");
+    const std::pair<const char*, const char*> cells[] = {
+        {"ok", "PracticeScene"},      {"right ok", "ZyzGameScene"}, {"right ok", "GygGameScene"},
+        {"right ok", "CycGameScene"}, {"right ok", "YyyGameScene"},
+    };
+    for (const auto& [keys, name] : cells) {
+        visit(keys, name, 2000);
+        backTo("NewStudyScene");
+    }
+    backTo("MainScene");
+    // Only today's one card is there to practise, so the review prompt follows it.
+    openMenuItem(Page::Practise);
+    for (int key = 0; key < 10 && scene() != "TishiDlg"; ++key)
+        press("ok right", 1500);
+    lookAt("TishiDlg");
+    backTo("MainScene");
+}
+
+void TourTest::pinyin() {
+    openMenuItem(Page::Learn, 3);
+    visit("", "PyTableScene");
+    visit("ok", "PyScene", 4000);
+    visit("ok", "PyVideoScene", 6000);
+    visit("up", "PyTalkImageDlg");
+    backTo("PyScene");
+    visit("up ok", "PyWriteScene", 4000);
+    backTo("PyScene");
+    visit("right ok", "PyTyVideoScene", 5000);
+    backTo("PyScene");
+    visit("right ok", "PyExtraScene");
+    press("left ok right ok ok ok", 2000);
+    hold("down");
+    visit("", "PyGroupAnimScene", 2000);
+    backTo("PyTableScene");
+    visit(QString("down ").repeated(7) + "ok down ok", "PyVideoExplainScene");
+    backTo("MainScene");
+}
+
+void TourTest::finderAndLibrary() {
+    openMenuItem(Page::Learn, 2);
+    press(QString("right ").repeated(7) + "ok down down left left ok down down down ok right right right ok");
+    lookAt("FindfontPage");
+    visit("down ok", "FindHzDlg");
+    backTo("MainScene");
+
+    openMenuItem(Page::Read);
+    visit("", "DuyiDuScene");
+    visit("down down ok", "DuyiDuSearchDlg");
+    backTo("DuyiDuScene");
+    visit("right right ok", "DuyiDuHelpScene");
+    press(QString("up down ").repeated(10), 100);
+    lookAt("DownloadScene");
+    backTo("MainScene");
+}
+
+void TourTest::oldCourse() {
+    openMenuItem(Page::Learn);
+    visit("up right ok down ok", "StudyMenuScene", 4000);
+    visit("ok", "StudyScene");
+    visit("menu", "LessonScene");
+    backTo("StudyMenuScene");
+    visit("down ok", "ReaderScene");
+    visit("back down ok", "PinyinScene");
+    visit("back down ok", "TeachingDocScene");
+    visitPage("ok", "TeachingDocViewer");
+    backTo("MainScene");
+}
+
+void TourTest::userCentre() {
+    visit("up up ok", "ParentalControlDlg");
+    visit("up up up up up", "UserPage");
+    visit("right down ok", "SwfFullDlg", 3000);
+    visit("back left down left ok", "SpeakSetDlg");
+    visitPage("down", "WebScene");
+    backTo("UserPage");
+    visit("right ok", "LogoutDlg");
+    press("left ok");
+}
+
+void TourTest::signInAgain() {
+    server().setFault(StandIn::Fault::Nonsense, "advert.xml");
+    awaitStartScreen();
+    const QString code = std::exchange(Installation::current().institutionCode, "111111");
+    visit("ok", "SignInDlg", 4000);
+    type(code);
+    visit("ok down ok", "AdvertShowDlg", 4000);
+
+    server().setNonsense(R"({"version": "1.1.0", "info": "新增十首儿歌。\n修正了几处读音。", "url": ""})");
+    server().setFault(StandIn::Fault::Nonsense, "update_demo.bin");
+    restart();
+    awaitStartScreen();
+    visit("ok", "AppUpdateDlg", 4000);
+}
+
+TEST_F(TourTest, TheRemoteReachesEverySceneAndNothingIsMissing) {
+    options.android = true;
+    start();
+    characters();
+    readings();
+    activities();
+    pinyin();
+    finderAndLibrary();
+    oldCourse();
+    userCentre();
+    signInAgain();
+    const QSet<QString> classes = sceneClasses();
+    ASSERT_TRUE(classes.contains("MainScene"));
+    EXPECT_THAT((classes - visited).values(), testing::IsEmpty());
+}
