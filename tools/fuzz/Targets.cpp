@@ -1,5 +1,6 @@
 #include "Targets.h"
 
+#include "characters/utils/HanZiStrokes.h"
 #include "dataserver/entry/CourseInfo.h"
 #include "dataserver/entry/HzInfo.h"
 #include "dataserver/entry/PyXbPlayInfo.h"
@@ -120,6 +121,29 @@ void readSubtitles(const QByteArray& bytes) {
     }
 }
 
+// A row is written as the count of its strokes, a blank and its geometry.
+QByteArrayList strokeExamples(const QString&) {
+    QByteArrayList rows;
+    for (const char* character : {"一", "人", "口"}) {
+        if (const auto row = HanZiDataUtil::getInstance().getStrokeByHZ(character))
+            rows.append(QByteArray::number(row->strokes_nums) + ' ' + row->point.toUtf8());
+    }
+    return rows;
+}
+
+void writeStrokes(const QByteArray& bytes) {
+    constexpr int kFrames = 5;
+    const QString text = QString::fromUtf8(bytes);
+    const auto view = make<HanZiStrokes>();
+    view->analyzeObject(HanZiDataUtil::Strokes{.strokes_nums = text.section(' ', 0, 0).toInt(),
+                                               .point = text.section(' ', 1)});
+    view->drawAllOutLine();
+    view->playOnce(view->totals() - 1);
+    for (int frame = 0; frame < kFrames; ++frame)
+        Clock::step();
+    make<Bitmap>(45, 45)->draw(*view, Matrix::scaling(0.1, 0.1));
+}
+
 QByteArrayList courseExamples(const QString& site) {
     QByteArrayList replies;
     const auto reply = LooseJson::parse(Files::read(site + "/server/courses.json"));
@@ -187,6 +211,7 @@ const QMap<QString, FuzzTarget>& fuzzTargets() {
               return filesOf(site, {"*.ksc", "*.lrc"}) + filesOf(site, {"*.lrc"});
           },
           readSubtitles}},
+        {"strokes", {strokeExamples, writeStrokes}},
         {"courses", {courseExamples, storeCourses}},
         {"lists", {listExamples, readList}},
         {"zip",

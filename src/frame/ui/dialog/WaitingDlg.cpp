@@ -43,5 +43,5 @@ void WaitingDlg::load() {
         return;
     _titleTF = createTextEng(_title, Global::DIALOG_TEXT_SIZE, false, Align::Center, 0xFFFFFF);
     _titleTF->setWidth(_width);
-    addUI(_titleTF, 0, _height - 3 * _titleTF->height());
+    addCaption(_titleTF, _height - 3 * _titleTF->height());
 }
