@@ -78,4 +78,14 @@ TEST_F(StarterContentTest, TheMediaItemsAndTheOptionalFilesCanBeRead) {
     EXPECT_FALSE(CyLabModel::getInstansce().getCyInfo("马").isEmpty());
 }
 
+TEST_F(StarterContentTest, OnlyTheFirstPronunciationModeBlendsAGlidingO) {
+    const auto blendIn = [](int mode) {
+        Global::setSpeakMode(mode);
+        const QString name = HzModel::getPyExtraByPy("bō").value().getPdSound();
+        return PyExtraDataUtil::getInstansce().getSoundData(name).value();
+    };
+    EXPECT_TRUE(blendIn(0) != blendIn(1));
+    EXPECT_TRUE(blendIn(2) == blendIn(1));
+}
+
 } // namespace

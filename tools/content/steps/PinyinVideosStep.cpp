@@ -189,6 +189,7 @@ Video videoOf(const QString& name, const Table& table) {
 
 void makePinyinVideos(Build& build) {
     QStringList names = kGroupVideos + QStringList{"o_1", "o_2"};
+    // The video says "o" only by itself, and there the first and the last pronunciation mode agree.
     build.lexicon.insert("pyvideo", {"o", "o_1", "o_2", "o_1"});
     for (const QString& pinyin : kInitials + kFinals) {
         if (pinyin != "o")

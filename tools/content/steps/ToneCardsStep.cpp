@@ -62,6 +62,7 @@ public:
         const QString medial = syllable.medial();
         const QString rest = syllable.final().mid(medial.size());
         const QString blend = addSound("pd_" + syllable.digitForm(), blendOf(syllable, FinalO::Gliding));
+        // Only the first pronunciation mode blends "o" as in "wō".
         const QString pureBlend =
             rest == "o" ? addSound("pd1_" + syllable.digitForm(), blendOf(syllable, FinalO::Pure))
                         : QString();
@@ -73,7 +74,7 @@ public:
                               {nextId(syllable), syllable.initial(), syllable.final(),
                                medial.isEmpty() ? rest : medial, medial.isEmpty() ? QString() : rest,
                                syllable.tone, syllable.marked(), int(typeOf(syllable)), word.phrase.text,
-                               word.phrase.syllables.join('|'), blend, pureBlend, QString(), parts.join('|'),
+                               word.phrase.syllables.join('|'), blend, pureBlend, pureBlend, parts.join('|'),
                                addWordSound(word.phrase), pictureName(word)});
     }
 
