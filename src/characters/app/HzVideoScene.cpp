@@ -16,8 +16,6 @@ constexpr int kSeekStep = 5000;
 constexpr int kHintTime = 5000;
 constexpr int kSwitchingDowns = 2;
 constexpr int kSwitchStripSeconds = 6;
-constexpr double kMarkScale = 0.5;
-constexpr double kReplayScale = 1.3;
 
 } // namespace
 
@@ -27,8 +25,7 @@ void HzVideoScene::load() {
     _movie = addNew<EncSprite>(_width, _height);
     _strip = make<VideoController>(_width, kStripHeight);
     addUI(_strip, 0, _height - kStripHeight);
-    _mark = addCentred("VideoFastBtn", kMarkScale);
-    _replayBtn = addCentred("ReplayBtn", kReplayScale);
+    _marks = addNew<MovieMarks>(_width, _height);
     _cursor.segments = Selection::parse(LujingModel().getHzLujing(_hzInfo->_hz));
     _movie->_loadComplete = {this, [this](bool loaded) {
                                  if (loaded && isSelective())
@@ -40,16 +37,6 @@ void HzVideoScene::load() {
     if (AlertManager::getManager().isFirstTime("hzVideoScene_t1"))
         Global::alert("↑按向上键查看汉字背后的故事\n↓长按向下键开启或关闭选播模式", kHintTime);
     _frameTimer.everyFrame({this, &HzVideoScene::onFrame});
-}
-
-Ref<MovieClip> HzVideoScene::addCentred(const QString& className, double scale) {
-    auto clip = MovieClip::fromLibrary(className);
-    if (clip) {
-        clip->setScale(scale);
-        clip->setVisible(false);
-        addUI(clip, CENTER, CENTER);
-    }
-    return clip;
 }
 
 void HzVideoScene::showStrip(int seconds) {
@@ -67,13 +54,6 @@ void HzVideoScene::onStripTick() {
     _strip->setVisible(false);
 }
 
-void HzVideoScene::showMark(Mark mark) {
-    if (!_mark)
-        return;
-    _mark->setVisible(mark != Mark::None);
-    _mark->gotoAndStop(static_cast<int>(mark));
-}
-
 void HzVideoScene::onFrame() {
     if (_strip->visible())
         _strip->showTime(_movie->getCurTime(), _movie->getTotalTime());
@@ -88,9 +68,8 @@ void HzVideoScene::setFinished(bool finished) {
     _downs = 0;
     if (finished)
         _movie->stop();
-    showMark(Mark::None);
-    if (_replayBtn)
-        _replayBtn->setVisible(finished);
+    _marks->showMark(Mark::None);
+    _marks->showReplay(finished);
 }
 
 void HzVideoScene::keyHandle(const KeyEvent& e) {
@@ -118,7 +97,7 @@ void HzVideoScene::onKeyUp(Key key) {
             showStrip();
         break;
     case Key::Left:
-    case Key::Right: showMark(Mark::None); break;
+    case Key::Right: _marks->showMark(Mark::None); break;
     case Key::Ok: togglePlaying(); break;
     case Key::Back: endScene(); break;
     default: break;
@@ -130,7 +109,7 @@ void HzVideoScene::seekBy(int milliseconds) {
     if (target < 0 || target > _movie->getTotalTime())
         return;
     showStrip();
-    showMark(milliseconds < 0 ? Mark::Back : Mark::Forward);
+    _marks->showMark(milliseconds < 0 ? Mark::Back : Mark::Forward);
     if (isSelective())
         seekInSelection(target, milliseconds > 0);
     else
@@ -143,7 +122,7 @@ void HzVideoScene::togglePlaying() {
     if (_movie->isPlaying()) {
         _movie->stop();
         showStrip();
-        showMark(Mark::Paused);
+        _marks->showMark(Mark::Paused);
         return;
     }
     const bool atEnd = _movie->curFrame() >= _movie->totalFrame();
@@ -242,7 +221,7 @@ void HzVideoScene::pause() {
 void HzVideoScene::resume() {
     BgSoundPlayer::stop();
     if (!_dialogOpen && !_finished && _movie->play())
-        showMark(Mark::None);
+        _marks->showMark(Mark::None);
 }
 
 void HzVideoScene::unload() {

@@ -3,6 +3,7 @@
 #include "characters/utils/SegmentCursor.h"
 #include "dataserver/entry/HzInfo.h"
 #include "frame/ui/BaseScene.h"
+#include "media/ui/MovieMarks.h"
 
 class VideoController;
 
@@ -21,16 +22,13 @@ public:
     void resume() override;
 
 private:
-    /// The frames of the centre mark.
-    enum class Mark { None, Paused, Forward, Back };
+    using Mark = MovieMarks::Mark;
 
     void load() override;
     void unload() override;
 
-    Ref<MovieClip> addCentred(const QString& className, double scale);
     void showStrip(int seconds = DEFAULT_SHOW_TIME);
     void onStripTick();
-    void showMark(Mark mark);
     void onFrame();
     void setFinished(bool finished);
 
@@ -53,7 +51,7 @@ private:
     Ref<HzInfo> _hzInfo;
     Ref<EncSprite> _movie;
     Ref<VideoController> _strip;
-    Ref<MovieClip> _mark, _replayBtn;
+    Ref<MovieMarks> _marks;
     Timer _stripTimer, _frameTimer;
     SegmentCursor _cursor;
     int _ticksLeft = 0;

@@ -80,8 +80,7 @@ void PyVideoScene::startVideo(const QString& path) {
     _movie = addNew<EncSprite>(_width, _height);
     _bar = make<TagVideoController>(_width, kBarHeight);
     addUI(_bar, 0, _height - kBarHeight);
-    _centreMark = addCentred("VideoFastBtn", 0.5);
-    _replayBtn = addCentred("ReplayBtn", 1.3);
+    _marks = addNew<MovieMarks>(_width, _height);
     _segments.load(HzModel::getPyVideoData(_videoName));
     showBar();
     if (_pyInfo && AlertManager::getManager().isFirstTime("PyVideoScene"))
@@ -89,16 +88,6 @@ void PyVideoScene::startVideo(const QString& path) {
 
     _movie->_loadComplete = {this, &PyVideoScene::onMovieLoaded};
     _movie->loadEncByPath(path);
-}
-
-MovieClip* PyVideoScene::addCentred(const QString& className, double scale) {
-    const auto clip = MovieClip::fromLibrary(className);
-    if (clip) {
-        clip->setScale(scale);
-        clip->setVisible(false);
-        addUI(clip, CENTER, CENTER);
-    }
-    return clip;
 }
 
 void PyVideoScene::onMovieLoaded(bool loaded) {
@@ -112,7 +101,7 @@ void PyVideoScene::onMovieLoaded(bool loaded) {
     showSegments();
     if (Global::pyVideoStudyOn() && !_segments.xbRectInfos.isEmpty()) {
         selectSegment(0);
-        showMark(Mark::Paused);
+        _marks->showMark(Mark::Paused);
     }
     _frameCheck.everyFrame({this, &PyVideoScene::checkFrame});
 }
@@ -133,7 +122,7 @@ void PyVideoScene::keyHandle(const KeyEvent& e) {
 
 void PyVideoScene::onKeyDown(Key key) {
     if (key == Key::Left)
-        jump(-kJump, Mark::Backward);
+        jump(-kJump, Mark::Back);
     else if (key == Key::Right)
         jump(kJump, Mark::Forward);
     else if (key == Key::Down && ++_downCount == kModeKeyDown)
@@ -168,7 +157,7 @@ void PyVideoScene::jump(int milliseconds, Mark mark) {
 void PyVideoScene::stepSegment(int step) {
     const int count = static_cast<int>(_segments.xbRectInfos.size());
     if (!Global::pyVideoStudyOn() || count == 0) {
-        showMark(std::nullopt);
+        _marks->showMark(Mark::None);
     } else if (step < 0 && currentSegment() && _movie->getCurTime() > _segmentRest) {
         _movie->seekAndStop(currentSegment()->_startTime);
     } else {
@@ -221,7 +210,7 @@ void PyVideoScene::pause() {
     if (!_movie || _over)
         return;
     _movie->stop();
-    showMark(Mark::Paused);
+    _marks->showMark(Mark::Paused);
 }
 
 void PyVideoScene::resume() {
@@ -236,7 +225,7 @@ void PyVideoScene::play() {
         _movie->seek(0);
     setOver(false);
     _movie->play();
-    showMark(std::nullopt);
+    _marks->showMark(Mark::None);
 }
 
 void PyVideoScene::checkFrame() {
@@ -246,12 +235,12 @@ void PyVideoScene::checkFrame() {
         if (_pyInfo)
             _movie->_swfMC->gotoAndStop(kTitleFrame);
         _movie->stop();
-        showMark(std::nullopt);
+        _marks->showMark(Mark::None);
         setOver(true);
     } else if (currentSegment() && _movie->getCurTime() >= currentSegment()->_endTime) {
         selectSegment(_segmentIndex + 1);
         if (currentSegment())
-            showMark(Mark::Paused);
+            _marks->showMark(Mark::Paused);
     }
 }
 
@@ -272,16 +261,7 @@ void PyVideoScene::selectSegment(int index) {
 
 void PyVideoScene::setOver(bool over) {
     _over = over;
-    if (_replayBtn)
-        _replayBtn->setVisible(over);
-}
-
-void PyVideoScene::showMark(std::optional<Mark> mark) {
-    if (!_centreMark)
-        return;
-    _centreMark->setVisible(mark.has_value());
-    if (mark)
-        _centreMark->gotoAndStop(static_cast<int>(*mark));
+    _marks->showReplay(over);
 }
 
 void PyVideoScene::showBar(std::optional<Mark> mark) {
@@ -291,7 +271,7 @@ void PyVideoScene::showBar(std::optional<Mark> mark) {
     if (!_barTimer.running())
         _barTimer.repeat(kBarTick, {this, &PyVideoScene::tickBar});
     if (mark)
-        showMark(mark);
+        _marks->showMark(*mark);
 }
 
 void PyVideoScene::tickBar() {

@@ -5,6 +5,7 @@
 #include "dataserver/utils/DLFile.h"
 #include "frame/ui/BaseScene.h"
 #include "media/ui/EncSprite.h"
+#include "media/ui/MovieMarks.h"
 #include "media/ui/VideoController.h"
 
 /// The teaching video of a pinyin, downloaded on first use. It either runs through or, in segment mode,
@@ -21,15 +22,13 @@ public:
     void resume() override;
 
 private:
-    /// The frames of the centre mark.
-    enum class Mark { Paused = 1, Forward, Backward };
+    using Mark = MovieMarks::Mark;
 
     void load() override;
     void unload() override;
 
     void download(const QString& path);
     void startVideo(const QString& path);
-    MovieClip* addCentred(const QString& className, double scale);
     void onMovieLoaded(bool loaded);
     void fail(const QString& message);
 
@@ -46,7 +45,6 @@ private:
     const BetweenInfo* currentSegment() const;
     void play();
     void setOver(bool over);
-    void showMark(std::optional<Mark> mark);
     void showBar(std::optional<Mark> mark = {});
     void tickBar();
     void showSegments();
@@ -62,7 +60,7 @@ private:
     Ref<DLFile> _download;
     Ref<EncSprite> _movie;
     Ref<TagVideoController> _bar;
-    Ref<MovieClip> _centreMark, _replayBtn;
+    Ref<MovieMarks> _marks;
     Timer _frameCheck, _barTimer;
     int _barTicks = 0;
     int _downCount = -1;
