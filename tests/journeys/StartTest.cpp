@@ -242,6 +242,7 @@ TEST_F(StartTest, TheSameRoadInARealWindow) {
     };
 
     awaitStartScreen();
+    wait(kRest);
     QStringList road;
     for (const auto& [remoteKey, keyboardKey] : keys) {
         road << scene();

@@ -2,6 +2,8 @@
 
 #include "drive/Driver.h"
 
+#include "platform/core/Loop.h"
+
 #include <cmath>
 #include <map>
 
@@ -64,6 +66,7 @@ void fault(Driver& driver, const Arguments& given) {
     if (!driver.standIn() || !kFaults.contains(given.text))
         throw CommandError{"expected the driver's own stand-in, and one of " + kFaults.keys().join(", ")};
     driver.standIn()->setFault(kFaults[given.text]);
+    Loop::expectStalls(kFaults[given.text] == Stall);
 }
 
 using Given = const Arguments&;

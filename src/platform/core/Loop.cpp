@@ -12,7 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kStallTime = 3s;
+constexpr auto kStallTime = 10s;
+constexpr auto kExpectedStallTime = 1s;
 constexpr auto kSettlePoll = 20ms;
 
 struct Queues {
@@ -20,6 +21,7 @@ struct Queues {
 
     std::deque<Action> posted;
     bool wakeUpPending = false;
+    bool stallsExpected = false;
     std::map<quint64, Action> jobs;
     quint64 lastJob = 0;
     std::vector<const Loop::Activity*> activities;
@@ -83,7 +85,8 @@ void Loop::Activity::progressed() {
 }
 
 bool Loop::Activity::stalled() const {
-    return std::chrono::steady_clock::now() - _lastProgress > kStallTime;
+    return std::chrono::steady_clock::now() - _lastProgress >
+           (queues().stallsExpected ? kExpectedStallTime : kStallTime);
 }
 
 void Loop::runPosted() {
@@ -113,7 +116,12 @@ void Loop::settle() {
     } while (somethingUnderWay());
 }
 
+void Loop::expectStalls(bool expected) {
+    queues().stallsExpected = expected;
+}
+
 void Loop::abandon() {
+    expectStalls(false);
     queues().worker.clear();
     queues().worker.waitForDone();
     queues().jobs.clear();

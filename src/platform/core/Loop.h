@@ -45,6 +45,10 @@ void runPosted();
 /// reported. A transfer that has stalled is left to meet its time-out on the clock.
 void settle();
 
+/// A transfer counts as stalled after a real silence so long that a busy machine does not cause it. Whoever
+/// has made the server stall can spare `settle` most of that wait.
+void expectStalls(bool expected);
+
 /// Waits for the worker thread and forgets every callback; part of the end of a run.
 void abandon();
 
