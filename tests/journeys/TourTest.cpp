@@ -1,6 +1,8 @@
 #include "frame/Installation.h"
 #include "frame/ui/Global.h"
 #include "platform/device/Device.h"
+#include "platform/display/Display.h"
+#include "platform/text/TextField.h"
 #include "support/Walks.h"
 
 #include <QDirIterator>
@@ -27,6 +29,50 @@ QSet<QString> sceneClasses() {
     return classes;
 }
 
+/// What is wrong with the texts on the screen, one line for each field: a character that runs past its box,
+/// a line that a box cuts off, or a whole text that lies off the screen while its box shows.
+void gatherTextFaults(const Element& element, const Matrix& outer, QRectF window, QStringList& faults) {
+    if (!element.drawn() || element.isMask() || element.alpha() <= 0)
+        return;
+    const Matrix matrix = element.matrix().then(outer);
+    if (element.clip())
+        window &= matrix.map(*element.clip());
+    const auto* field = dynamic_cast<const TextField*>(&element);
+    if (field && !field->input() && !field->text().trimmed().isEmpty()) {
+        const QString& text = field->text();
+        const bool cutsTidily = field->overflow() != Overflow::Clip;
+        int shown = 0;
+        int cut = 0;
+        int outside = 0;
+        int offScreen = 0;
+        for (int index = 0; index < text.size(); ++index) {
+            if (text[index].isSpace() || text[index].isLowSurrogate())
+                continue;
+            const auto box = field->characterBox(index);
+            if (!box) {
+                cut += !cutsTidily;
+                continue;
+            }
+            ++shown;
+            if (field->overflow() != Overflow::Visible &&
+                !field->bounds().adjusted(-1, -1, 1, 1).contains(*box))
+                ++outside;
+            offScreen += !window.intersects(matrix.map(*box));
+        }
+        const bool boxShows = window.intersects(matrix.map(field->bounds()));
+        if (cut || outside || (boxShows && shown && offScreen == shown)) {
+            faults += QString("\"%1\": %2 cut off, %3 past the box, %4 of %5 off the screen")
+                          .arg(text.left(24))
+                          .arg(cut)
+                          .arg(outside)
+                          .arg(offScreen)
+                          .arg(shown);
+        }
+    }
+    for (const auto& child : element.children())
+        gatherTextFaults(*child, matrix, window, faults);
+}
+
 } // namespace
 
 /// One walk through the whole player with the remote. `scripts/tour` keeps its screenshots.
@@ -43,8 +89,12 @@ protected:
     void lookAt(const QString& name) {
         ASSERT_EQ(scene(), name);
         // The first look at a class is the one that is kept.
-        if (!visited.contains(name))
+        if (!visited.contains(name)) {
             shot("tour/" + name);
+            QStringList faults;
+            gatherTextFaults(Display::root(), {}, QRectF(QPointF(), Display::root().size()), faults);
+            EXPECT_THAT(faults, testing::IsEmpty()) << name.toStdString();
+        }
         visited.insert(name);
     }
 
@@ -223,7 +273,7 @@ void TourTest::signInAgain() {
     visit("ok", "AppUpdateDlg", 4000);
 }
 
-TEST_F(TourTest, TheRemoteReachesEverySceneAndNothingIsMissing) {
+TEST_F(TourTest, TheRemoteReachesEverySceneAndNothingIsMissingOrCut) {
     options.android = true;
     start();
     characters();
