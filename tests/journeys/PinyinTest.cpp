@@ -341,6 +341,49 @@ TEST_F(PinyinTest, ALessonsPinyinIsStudiedAndLosesItsMark) {
     EXPECT_EQ(flagsShown(), before - 1);
 }
 
+TEST_F(PinyinTest, TheFiguresCarryInThePartsOfEachKindOfSyllable) {
+    openTable();
+    const auto part = [](const QString& name) -> MovieClip& {
+        for (const auto& child : BaseScene::getScene<PyGroupAnimScene>()->children()) {
+            if (MovieClip* found = BaseUI::getMovieClip(dynamic_cast<Container*>(child.get()), name))
+                return *found;
+        }
+        throw std::runtime_error("The animation lacks " + name.toStdString());
+    };
+    const auto label = [&](const QString& name) -> TextField& {
+        return *BaseUI::getTextField(&part(name), "tf_py");
+    };
+
+    make<PyGroupAnimScene>("zhī")->startScene();
+    wait(100);
+    const QPointF start = label("mc_left").position();
+    const double rightFigure = part("mc_right").x();
+    EXPECT_EQ(label("mc_left").text(), "zhī");
+    wait(4200);
+    EXPECT_EQ(label("mc_left").position(), start + QPointF(60, -320));
+    EXPECT_EQ(part("mc_right").x(), rightFigure) << "a syllable of one unit has no second figure";
+    press("back");
+
+    const struct {
+        QString py, medial;
+        int falling, landed;
+    } medials[] = {{"juān", "u", 1, 3}, {"jiā", "i", 2, 4}};
+    for (const auto& each : medials) {
+        SCOPED_TRACE(each.py.toStdString());
+        make<PyGroupAnimScene>(each.py)->startScene();
+        wait(1000);
+        EXPECT_EQ(label("mc_center").text(), each.medial);
+        EXPECT_EQ(part("mc_center").currentFrame(), each.falling);
+        wait(2500);
+        EXPECT_EQ(part("mc_center").currentFrame(), each.landed);
+        press("back");
+    }
+    sounds();
+    wait(6000);
+    EXPECT_THAT(sounds(), testing::IsEmpty()) << "nothing of an animation that was left goes on";
+    EXPECT_EQ(scene(), "PyTableScene");
+}
+
 TEST_F(PinyinTest, ACharacterAndALineLeadToTheBreakdown) {
     logIn();
     openLesson(1, 0);
