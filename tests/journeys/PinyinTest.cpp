@@ -6,6 +6,7 @@
 #include "frame/ui/dialog/WaitingDlg.h"
 #include "media/ui/EncSprite.h"
 #include "pinyin/app/PyBanduStudyScene.h"
+#include "pinyin/app/PyExtraScene.h"
 #include "pinyin/app/PyGroupAnimScene.h"
 #include "pinyin/app/PyScene.h"
 #include "pinyin/app/PyVideoScene.h"
@@ -382,6 +383,26 @@ TEST_F(PinyinTest, TheFiguresCarryInThePartsOfEachKindOfSyllable) {
     wait(6000);
     EXPECT_THAT(sounds(), testing::IsEmpty()) << "nothing of an animation that was left goes on";
     EXPECT_EQ(scene(), "PyTableScene");
+}
+
+TEST_F(PinyinTest, ATurnedCardTurnsBackSilentlyAndAnotherCardCutsTheSounds) {
+    openTable();
+    make<PyExtraScene>("b")->startScene();
+    until("PyExtraScene");
+    press("ok");
+    sounds();
+    press("ok");
+    wait(6000);
+    EXPECT_THAT(sounds(), ElementsAre("bytes", "bytes")) << "the blend and the word, then the picture";
+    press("ok", 1500);
+    EXPECT_THAT(sounds(), testing::Each(testing::Not("bytes"))) << "the card turns back without a sound";
+    press("ok", 300);
+    EXPECT_THAT(sounds(), ElementsAre("bytes"));
+    press("right");
+    wait(6000);
+    EXPECT_THAT(sounds(), testing::Each(testing::Not("bytes"))) << "the word of the card left is not read";
+    press("left ok", 1500);
+    EXPECT_TRUE(heard("bytes"));
 }
 
 TEST_F(PinyinTest, ACharacterAndALineLeadToTheBreakdown) {
