@@ -4,6 +4,7 @@
 #include "dataserver/utils/AppFile.h"
 #include "dataserver/utils/LxDataUpdateUtil.h"
 #include "frame/ui/dialog/WaitingDlg.h"
+#include "frame/utils/FocusUtil.h"
 #include "media/ui/EncSprite.h"
 #include "pinyin/app/PyBanduStudyScene.h"
 #include "pinyin/app/PyExtraScene.h"
@@ -36,6 +37,16 @@ protected:
     }
 
     static QString studied() { return BaseScene::getScene<PyScene>()->curPy(); }
+
+    /// A named clip of a scene's layout.
+    template <class Scene>
+    static MovieClip& partOf(const QString& name) {
+        for (const auto& child : BaseScene::getScene<Scene>()->children()) {
+            if (MovieClip* found = BaseUI::getMovieClip(dynamic_cast<Container*>(child.get()), name))
+                return *found;
+        }
+        throw std::runtime_error("The layout lacks " + name.toStdString());
+    }
 
     static EncSprite& movie() {
         for (Element* child : BaseScene::getScene<PyVideoScene>()->children()) {
@@ -344,13 +355,7 @@ TEST_F(PinyinTest, ALessonsPinyinIsStudiedAndLosesItsMark) {
 
 TEST_F(PinyinTest, TheFiguresCarryInThePartsOfEachKindOfSyllable) {
     openTable();
-    const auto part = [](const QString& name) -> MovieClip& {
-        for (const auto& child : BaseScene::getScene<PyGroupAnimScene>()->children()) {
-            if (MovieClip* found = BaseUI::getMovieClip(dynamic_cast<Container*>(child.get()), name))
-                return *found;
-        }
-        throw std::runtime_error("The animation lacks " + name.toStdString());
-    };
+    const auto part = [](const QString& name) -> MovieClip& { return partOf<PyGroupAnimScene>(name); };
     const auto label = [&](const QString& name) -> TextField& {
         return *BaseUI::getTextField(&part(name), "tf_py");
     };
@@ -383,6 +388,23 @@ TEST_F(PinyinTest, TheFiguresCarryInThePartsOfEachKindOfSyllable) {
     wait(6000);
     EXPECT_THAT(sounds(), testing::IsEmpty()) << "nothing of an animation that was left goes on";
     EXPECT_EQ(scene(), "PyTableScene");
+}
+
+TEST_F(PinyinTest, OnlyALongRightTurnsThePictureAndTheVideoTurnsItBack) {
+    study("a");
+    const auto picture = [] { return partOf<PyScene>("letters.image").currentFrame(); };
+    press("right down up");
+    EXPECT_EQ(picture(), 1) << "a short Right leaves the picture as it is";
+    hold("right");
+    EXPECT_EQ(picture(), 2);
+    EXPECT_TRUE(FocusUtil::isFocus(&partOf<PyScene>("letters.image")));
+    openVideo();
+    returnToPage();
+    EXPECT_EQ(picture(), 1);
+    hold("right");
+    press("right");
+    EXPECT_EQ(picture(), 2);
+    EXPECT_TRUE(FocusUtil::isFocus(&partOf<PyScene>("letters.btn_next")));
 }
 
 TEST_F(PinyinTest, ATurnedCardTurnsBackSilentlyAndAnotherCardCutsTheSounds) {
