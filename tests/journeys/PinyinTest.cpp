@@ -4,8 +4,10 @@
 #include "dataserver/utils/AppFile.h"
 #include "dataserver/utils/LxDataUpdateUtil.h"
 #include "frame/ui/dialog/WaitingDlg.h"
+#include "frame/utils/FocusUtil.h"
 #include "media/ui/EncSprite.h"
 #include "pinyin/app/PyBanduStudyScene.h"
+#include "pinyin/app/PyExtraScene.h"
 #include "pinyin/app/PyGroupAnimScene.h"
 #include "pinyin/app/PyScene.h"
 #include "pinyin/app/PyVideoScene.h"
@@ -35,6 +37,16 @@ protected:
     }
 
     static QString studied() { return BaseScene::getScene<PyScene>()->curPy(); }
+
+    /// A named clip of a scene's layout.
+    template <class Scene>
+    static MovieClip& partOf(const QString& name) {
+        for (const auto& child : BaseScene::getScene<Scene>()->children()) {
+            if (MovieClip* found = BaseUI::getMovieClip(dynamic_cast<Container*>(child.get()), name))
+                return *found;
+        }
+        throw std::runtime_error("The layout lacks " + name.toStdString());
+    }
 
     static EncSprite& movie() {
         for (Element* child : BaseScene::getScene<PyVideoScene>()->children()) {
@@ -339,6 +351,80 @@ TEST_F(PinyinTest, ALessonsPinyinIsStudiedAndLosesItsMark) {
     EXPECT_TRUE(heard("o_2.mp3"));
     press("back");
     EXPECT_EQ(flagsShown(), before - 1);
+}
+
+TEST_F(PinyinTest, TheFiguresCarryInThePartsOfEachKindOfSyllable) {
+    openTable();
+    const auto part = [](const QString& name) -> MovieClip& { return partOf<PyGroupAnimScene>(name); };
+    const auto label = [&](const QString& name) -> TextField& {
+        return *BaseUI::getTextField(&part(name), "tf_py");
+    };
+
+    make<PyGroupAnimScene>("zhī")->startScene();
+    wait(100);
+    const QPointF start = label("mc_left").position();
+    const double rightFigure = part("mc_right").x();
+    EXPECT_EQ(label("mc_left").text(), "zhī");
+    wait(4200);
+    EXPECT_EQ(label("mc_left").position(), start + QPointF(60, -320));
+    EXPECT_EQ(part("mc_right").x(), rightFigure) << "a syllable of one unit has no second figure";
+    press("back");
+
+    const struct {
+        QString py, medial;
+        int falling, landed;
+    } medials[] = {{"juān", "u", 1, 3}, {"jiā", "i", 2, 4}};
+    for (const auto& each : medials) {
+        SCOPED_TRACE(each.py.toStdString());
+        make<PyGroupAnimScene>(each.py)->startScene();
+        wait(1000);
+        EXPECT_EQ(label("mc_center").text(), each.medial);
+        EXPECT_EQ(part("mc_center").currentFrame(), each.falling);
+        wait(2500);
+        EXPECT_EQ(part("mc_center").currentFrame(), each.landed);
+        press("back");
+    }
+    sounds();
+    wait(6000);
+    EXPECT_THAT(sounds(), testing::IsEmpty()) << "nothing of an animation that was left goes on";
+    EXPECT_EQ(scene(), "PyTableScene");
+}
+
+TEST_F(PinyinTest, OnlyALongRightTurnsThePictureAndTheVideoTurnsItBack) {
+    study("a");
+    const auto picture = [] { return partOf<PyScene>("letters.image").currentFrame(); };
+    press("right down up");
+    EXPECT_EQ(picture(), 1) << "a short Right leaves the picture as it is";
+    hold("right");
+    EXPECT_EQ(picture(), 2);
+    EXPECT_TRUE(FocusUtil::isFocus(&partOf<PyScene>("letters.image")));
+    openVideo();
+    returnToPage();
+    EXPECT_EQ(picture(), 1);
+    hold("right");
+    press("right");
+    EXPECT_EQ(picture(), 2);
+    EXPECT_TRUE(FocusUtil::isFocus(&partOf<PyScene>("letters.btn_next")));
+}
+
+TEST_F(PinyinTest, ATurnedCardTurnsBackSilentlyAndAnotherCardCutsTheSounds) {
+    openTable();
+    make<PyExtraScene>("b")->startScene();
+    until("PyExtraScene");
+    press("ok");
+    sounds();
+    press("ok");
+    wait(6000);
+    EXPECT_THAT(sounds(), ElementsAre("bytes", "bytes")) << "the blend and the word, then the picture";
+    press("ok", 1500);
+    EXPECT_THAT(sounds(), testing::Each(testing::Not("bytes"))) << "the card turns back without a sound";
+    press("ok", 300);
+    EXPECT_THAT(sounds(), ElementsAre("bytes"));
+    press("right");
+    wait(6000);
+    EXPECT_THAT(sounds(), testing::Each(testing::Not("bytes"))) << "the word of the card left is not read";
+    press("left ok", 1500);
+    EXPECT_TRUE(heard("bytes"));
 }
 
 TEST_F(PinyinTest, ACharacterAndALineLeadToTheBreakdown) {
