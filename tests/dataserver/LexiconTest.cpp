@@ -58,6 +58,10 @@ TEST_F(LexiconTest, ASyllableFindsItsCharacterAndItsBlendSound) {
             (PyExtraInfo{._sm = "j", ._ym = "ü", ._py = "jù", ._ci = "甲乙", ._ciPy = syllables}.getCiHtml()),
             html);
     EXPECT_EQ(PyExtraInfo().getCiHtml(), "/");
+    // A word is never read as markup.
+    EXPECT_EQ((PyExtraInfo{._py = "jù", ._ci = "<u>", ._ciPy = "a|b"}.getCiHtml()), "&lt;u&gt;");
+    EXPECT_EQ((PyExtraInfo{._py = "jù", ._ci = "&乙", ._ciPy = "a|jù"}.getCiHtml()),
+              "<font color='#000000'>&amp;</font><font color='#2AB673'>乙</font>");
 
     for (const auto& [mode, sound] : {std::pair{0, "ma3"}, {1, "ma3b"}, {2, "ma3"}}) {
         Global::setSpeakMode(mode);

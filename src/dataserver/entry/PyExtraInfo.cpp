@@ -13,12 +13,14 @@ QString PyExtraInfo::getCiHtml() const {
         if (own < 0)
             own = syllables.indexOf(form);
     }
+    // The word is data, and must not be read as markup.
     if (own < 0)
-        return _ci;
+        return _ci.toHtmlEscaped();
 
     QString html;
     for (qsizetype i = 0; i < _ci.size(); ++i)
-        html += QString("<font color='#%1'>%2</font>").arg(i == own ? "2AB673" : "000000", _ci[i]);
+        html += QString("<font color='#%1'>%2</font>")
+                    .arg(i == own ? "2AB673" : "000000", QString(_ci[i]).toHtmlEscaped());
     return html;
 }
 
