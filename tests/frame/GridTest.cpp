@@ -1,3 +1,5 @@
+#include "dataserver/entry/LessonInfo.h"
+#include "dataserver/entry/NewLessonInfo.h"
 #include "dataserver/entry/ReadInfo.h"
 #include "frame/inter/GridImps.h"
 #include "frame/ui/GridView.h"
@@ -76,4 +78,31 @@ TEST_F(GridTest, AReadingCountsEachCharacterOnceAndAPoemItsTitleToo) {
     };
     EXPECT_EQ(ReadGrid::charactersOf(*reading(2)), "鹅曲 项");
     EXPECT_EQ(ReadGrid::charactersOf(*reading(4)), "鹅曲 项咏骆");
+}
+
+TEST_F(GridTest, ArrowsShowTheOtherPagesAndAGridOfRecordsShowsItsFocusAtItsNextUpdate) {
+    const auto characters = gridOf(9);
+    const auto arrowsShown = [&] {
+        return std::pair(characters->childAt(1)->visible(), characters->childAt(2)->visible());
+    };
+    EXPECT_EQ(arrowsShown(), std::pair(false, true));
+    characters->_curIndex = 8;
+    characters->update();
+    EXPECT_EQ(arrowsShown(), std::pair(true, false));
+
+    const auto lessons = make<GridView>(1280, 580, QList<LessonInfo>(5, {._name = "山和田"}), LessonGridImp(),
+                                        GridConfig{.col = 3, .vSpace = 32, .hSpace = 32});
+    EXPECT_EQ(outcome(*lessons, Key::Right), "1") << "it acts without the focus";
+    lessons->setFocus(true);
+    EXPECT_FALSE(lessons->getGrid(1)->_fouse);
+    lessons->update();
+    EXPECT_TRUE(lessons->getGrid(1)->_fouse);
+
+    const auto number = [](const HzGrid* cell) {
+        return dynamic_cast<Container*>(cell->childAt(0))->child<TextField>("tf_num")->text();
+    };
+    const auto week = make<GridView>(
+        1280, 580, QList{std::make_shared<NewLessonInfo>(NewLessonInfo{._index = 7})}, NewLessonGridImp());
+    EXPECT_EQ(number(lessons->getGrid(0)), "01");
+    EXPECT_EQ(number(week->getGrid(0)), "07");
 }

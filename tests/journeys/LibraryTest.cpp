@@ -238,7 +238,20 @@ protected:
         make<DownloadScene>(site.address("bulk/"))->startScene();
         EXPECT_TRUE(driver().until([&] { return driver().texts().join('\n') == prompt; }))
             << prompt.toStdString();
+        const TextField* field = fieldShowing(*BaseScene::_sceneArray.back(), prompt);
+        ASSERT_NE(field, nullptr);
+        const auto last = field->characterBox(static_cast<int>(prompt.size()) - 1);
+        EXPECT_TRUE(last && field->y() + last->bottom() <= Global::HEIGHT) << "the prompt lies on the screen";
         press("back");
+    }
+    static const TextField* fieldShowing(const Element& element, const QString& text) {
+        if (const auto* field = dynamic_cast<const TextField*>(&element); field && field->text() == text)
+            return field;
+        for (const auto& child : element.children()) {
+            if (const TextField* field = fieldShowing(*child, text))
+                return field;
+        }
+        return nullptr;
     }
     static bool stored(const QString& name) { return Files::exists(AppFile::getAppRoot() + '/' + name); }
 

@@ -1,6 +1,7 @@
 #include "support/Walks.h"
 
 #include "dataserver/entry/CourseInfo.h"
+#include "dataserver/model/OrganizateModel.h"
 #include "dataserver/model/RecordModel.h"
 #include "frame/ui/dialog/WaitingDlg.h"
 #include "home/app/MainScene.h"
@@ -105,6 +106,16 @@ TEST_F(MainMenuTest, ACourseWithoutLessonsOpensNothing) {
         EXPECT_THAT(scenes(), ElementsAre("MainScene"));
         wait(4000);
     }
+}
+
+TEST_F(MainMenuTest, TheCourseInMemoryIsNoCourseWithoutTheCatalogue) {
+    logIn();
+    ASSERT_NE(CourseInfo::getCurCourse(), nullptr);
+    OrganizateModel::unload();
+    openMenuItem(Page::Practise);
+    EXPECT_EQ(toast(), "您还没有在TorvaLanbo中创建任何课程");
+    EXPECT_THAT(scenes(), ElementsAre("MainScene"));
+    OrganizateModel::load();
 }
 
 TEST_F(MainMenuTest, TheGamesGetTodaysCharactersOrElseTheEarlierOnes) {

@@ -64,15 +64,14 @@ Ref<MovieClip> stillClip(const QString& className) {
 
 /// Whether there is a course to work with; otherwise tells the teacher what is missing.
 bool courseIsReady() {
-    const auto current = CourseInfo::getCurCourse();
-    if (current && !current->isEmptyLesson())
-        return true;
-
     const auto courseCount = OrganizateModel::getCourseAll().size();
+    const auto current = CourseInfo::getCurCourse();
     if (courseCount == 0) {
         Global::alert("您还没有在TorvaLanbo中创建任何课程");
     } else if (!current) {
         Global::alert("您还没有选择要学习的课程");
+    } else if (!current->isEmptyLesson()) {
+        return true;
     } else if (courseCount == 1) {
         Global::alert("本班还没有在TorvaLanbo添加任何课时");
     } else {

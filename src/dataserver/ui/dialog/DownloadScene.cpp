@@ -23,8 +23,8 @@ void DownloadScene::load() {
     _spinner = MovieClip::fromLibrary("LoadingPic");
     addUI(_spinner, CENTER, CENTER);
     _prompt = createTextHz("正在下载数据.....", Global::DIALOG_TEXT_SIZE, 0xFFFFFF, 0, true);
-    // Two lines fit: a failure names its entry on the second.
-    _prompt->setSize(_width, _height / 6);
+    // Its own width first, or it would wrap after every character and stand far below its place.
+    _prompt->setSize(_width, _height / 6.0);
     _prompt->setCenteredVertically(true);
     addCaption(_prompt, _height - kPromptAboveBottom);
     download("file_list.txt", listCopy(), {this, &DownloadScene::onListDownloaded});

@@ -34,18 +34,18 @@ void ListChooser::addRows(double centreX, double top) {
     }
 }
 
-void ListChooser::addArrows(double scale, double leftX, double rightX, double centreY) {
-    const auto addArrow = [&](double x, double scaleX) {
+void ListChooser::addArrows(double scale, double leftX, double rightX, double centreY, double widthsIn) {
+    const auto addArrow = [&](double x, double scaleX, double widths) {
         auto arrow = MovieClip::fromLibrary("LeftArraw");
         if (arrow) {
             arrow->setScale(scaleX, scale);
-            arrow->setPosition(x, centreY - arrow->height() / 2);
+            arrow->setPosition(x - widths * arrow->width(), centreY - arrow->height() / 2);
             _panel->addChild(arrow);
         }
         return arrow;
     };
-    _leftArrow = addArrow(leftX, scale);
-    _rightArrow = addArrow(rightX, -scale);
+    _leftArrow = addArrow(leftX, scale, 0);
+    _rightArrow = addArrow(rightX, -scale, widthsIn);
 }
 
 void ListChooser::showPage() {

@@ -23,8 +23,9 @@ protected:
     MovieClip* openPanel(const QString& className);
     /// The rows are centred on `centreX`.
     void addRows(double centreX, double top);
-    /// The right arrow is mirrored, so it reaches leftwards from `rightX`.
-    void addArrows(double scale, double leftX, double rightX, double centreY);
+    /// The right arrow is mirrored, so it reaches leftwards from its origin, which stands at `rightX` less
+    /// `widthsIn` times the arrow's width.
+    void addArrows(double scale, double leftX, double rightX, double centreY, double widthsIn = 0);
     void showPage();
 
     virtual void choose(int index) = 0;

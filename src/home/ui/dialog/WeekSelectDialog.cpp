@@ -7,8 +7,8 @@ namespace {
 /// The veil of every dialog and a further layer of 20 %, as one.
 constexpr double kVeil = 1 - (1 - 0.7) * (1 - 0.2);
 constexpr double kPanelY = 120;
-/// How far the right arrow's origin lies from the panel's right edge.
-constexpr double kRightArrowInset = 40;
+/// The right arrow's origin lies one arrow's width less this inside the panel's right edge.
+constexpr double kRightArrowOverhang = 18;
 
 } // namespace
 
@@ -27,7 +27,7 @@ void WeekSelectDialog::load() {
         return;
     onDrawBackground(0, kVeil);
     addUI(panel, CENTER, kPanelY);
-    addArrows(0.6, 20, panel->width() - kRightArrowInset, panel->height() / 2);
+    addArrows(0.6, 20, panel->width() + kRightArrowOverhang, panel->height() / 2, 1);
     addRows(panel->width() / 2, 34);
     showPage();
 }
