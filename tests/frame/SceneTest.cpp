@@ -7,6 +7,7 @@
 #include "frame/ui/dialog/TishiDlg.h"
 #include "frame/ui/dialog/WaitingDlg.h"
 #include "frame/utils/FocusUtil.h"
+#include "frame/utils/Utils.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Display.h"
 #include "platform/display/Tween.h"
@@ -182,6 +183,34 @@ TEST_F(SceneTest, AToastReplacesTheOneBeforeItWhoseCallbackNeverComes) {
     wait(600);
     EXPECT_THAT(ended, ElementsAre("二"));
     EXPECT_EQ(qiko::_this->child("Alert"), nullptr);
+}
+
+TEST_F(SceneTest, ABannerStaysItsTimeUnlessItIsResetAndOnePromptBoxIsShownAtATime) {
+    const auto screen = open<Plain>();
+    make<TopAlert>(nullptr, "无处")->show();
+    TopAlert::show(screen, "提示", 1000);
+    const Weak<Element> banner = screen->childAt(screen->numChildren() - 1);
+    wait(600);
+    EXPECT_EQ(banner->y(), 0);
+    EXPECT_TRUE(shows("提示"));
+    dynamic_cast<TopAlert*>(banner.get())->resetTime();
+    wait(900);
+    EXPECT_EQ(banner->y(), 0) << "the time began again";
+    wait(200);
+    EXPECT_LT(banner->y(), 0);
+    dynamic_cast<TopAlert*>(banner.get())->resetTime();
+    wait(500);
+    EXPECT_TRUE(!banner || !banner->parent()) << "a reset while it slides away keeps it going";
+
+    Utils::addTishi(screen, "先来的");
+    Utils::addTishi(screen, "后来的");
+    Utils::addTishi(screen, QString());
+    EXPECT_TRUE(shows("先来的"));
+    EXPECT_FALSE(shows("后来的"));
+    Utils::removeTishi();
+    EXPECT_FALSE(shows("先来的"));
+    Utils::addTishi(screen, "后来的");
+    EXPECT_TRUE(shows("后来的"));
 }
 
 TEST_F(SceneTest, TheBusyDialogStaysClosedAfterBackUntilItIsHidden) {
