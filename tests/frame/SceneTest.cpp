@@ -6,13 +6,16 @@
 #include "frame/ui/dialog/ParentalControlDlg.h"
 #include "frame/ui/dialog/TishiDlg.h"
 #include "frame/ui/dialog/WaitingDlg.h"
+#include "frame/utils/BgSoundPlayer.h"
 #include "frame/utils/FocusUtil.h"
+#include "frame/utils/SoundPlayer.h"
 #include "frame/utils/Utils.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Display.h"
 #include "platform/display/Tween.h"
 #include "platform/input/Input.h"
 #include "support/BarePlayerTest.h"
+#include "support/Tone.h"
 
 #include <QColor>
 
@@ -37,6 +40,19 @@ private:
         hooks += 'u';
         BaseScene::keyUpHandle(e);
     }
+};
+
+/// A screen that notes when the application pauses and resumes it.
+class Pausing : public BaseScene {
+public:
+    Pausing(QStringList* log, QString name) : _log(log), _name(std::move(name)) {}
+
+    void pause() override { *_log << _name + " pause"; }
+    void resume() override { *_log << _name + " resume"; }
+
+private:
+    QStringList* _log;
+    QString _name;
 };
 
 template <class Scene, class... Args>
@@ -121,6 +137,30 @@ TEST_F(SceneTest, AFadingSceneGivesUpTheKeysAtOnceAndReportsOnceAtTheEnd) {
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(old->parent(), nullptr);
     EXPECT_EQ(next->alpha(), 1);
+}
+
+TEST_F(SceneTest, LosingTheFocusSilencesAndPausesEverySceneAndRegainingItResumesThem) {
+    QStringList log;
+    open<Pausing>(&log, "below");
+    open<Pausing>(&log, "above");
+    BgSoundPlayer::load();
+    wait(2000);
+    ASSERT_TRUE(BgSoundPlayer::isPlaying());
+    SoundPlayer::playSoundByteArray(toneMp3(5000));
+    SoundPlayer::playEffect("tishi");
+    ASSERT_TRUE(SoundPlayer::isPlaying());
+
+    driver().deactivate();
+    EXPECT_FALSE(qiko::_activity);
+    EXPECT_FALSE(BgSoundPlayer::isPlaying());
+    EXPECT_FALSE(SoundPlayer::isPlaying());
+    EXPECT_THAT(log, ElementsAre("below pause", "above pause"));
+
+    driver().activate();
+    EXPECT_TRUE(qiko::_activity);
+    EXPECT_TRUE(BgSoundPlayer::isPlaying());
+    EXPECT_FALSE(SoundPlayer::isPlaying()) << "the channels wait for their next sound";
+    EXPECT_THAT(log, ElementsAre("below pause", "above pause", "below resume", "above resume"));
 }
 
 TEST_F(SceneTest, TheHandGoesBackToWhereItWasWhenTheSceneOpened) {
