@@ -305,7 +305,15 @@ TEST_F(SceneTest, AClickBringsTheOnScreenRemoteForGood) {
     EXPECT_EQ(std::exchange(plain->hooks, {}), "ddLddU");
 
     Display::root().dispatchEvent(SwipeEvent(-1, 0));
-    EXPECT_EQ(plain->hooks, "u");
+    EXPECT_EQ(std::exchange(plain->hooks, {}), "u");
+
+    Input::pointerDown(onOk);
+    wait(900);
+    Input::pointerUp({5, 5});
+    const QString heldAndLeft = std::exchange(plain->hooks, {});
+    wait(500);
+    EXPECT_TRUE(heldAndLeft.startsWith("ddL") && !heldAndLeft.contains('U')) << heldAndLeft.toStdString();
+    EXPECT_EQ(plain->hooks, "") << "a release away from the button stops the repeat and sends no key-up";
 }
 
 TEST_F(SceneTest, ThePictureFillsAScreenOfNearlyItsShapeAndIsLetterboxedOnOthers) {
