@@ -43,7 +43,9 @@ Installation Installation::read(const QString& path) {
         ini.reject("server/base", "an address such as https://example.org, without a path");
     settings.secondMediaServer = readFolder(ini, "server/media");
     settings.bulkServer = readFolder(ini, "server/bulk");
-    settings.institutionCode = ini.text("server/code", "[0-9]{6}", "six digits");
+    // What the sign-in dialog lets a teacher type.
+    settings.institutionCode =
+        ini.text("server/code", "[0-9a-zA-Z]{1,16}", "one to 16 digits or Latin letters");
     settings.deviceId = ini.text("server/device", R"((\d{4}-\d{4}-\d{4}-\d{7})?)",
                                  "nothing, or an id as 0000-0000-0000-0000000");
     settings.unlockKey = readKey(ini, "lock/key", kArrows);

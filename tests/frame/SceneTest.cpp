@@ -6,12 +6,16 @@
 #include "frame/ui/dialog/ParentalControlDlg.h"
 #include "frame/ui/dialog/TishiDlg.h"
 #include "frame/ui/dialog/WaitingDlg.h"
+#include "frame/utils/BgSoundPlayer.h"
 #include "frame/utils/FocusUtil.h"
+#include "frame/utils/SoundPlayer.h"
+#include "frame/utils/Utils.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Display.h"
 #include "platform/display/Tween.h"
 #include "platform/input/Input.h"
 #include "support/BarePlayerTest.h"
+#include "support/Tone.h"
 
 #include <QColor>
 
@@ -36,6 +40,19 @@ private:
         hooks += 'u';
         BaseScene::keyUpHandle(e);
     }
+};
+
+/// A screen that notes when the application pauses and resumes it.
+class Pausing : public BaseScene {
+public:
+    Pausing(QStringList* log, QString name) : _log(log), _name(std::move(name)) {}
+
+    void pause() override { *_log << _name + " pause"; }
+    void resume() override { *_log << _name + " resume"; }
+
+private:
+    QStringList* _log;
+    QString _name;
 };
 
 template <class Scene, class... Args>
@@ -122,6 +139,30 @@ TEST_F(SceneTest, AFadingSceneGivesUpTheKeysAtOnceAndReportsOnceAtTheEnd) {
     EXPECT_EQ(next->alpha(), 1);
 }
 
+TEST_F(SceneTest, LosingTheFocusSilencesAndPausesEverySceneAndRegainingItResumesThem) {
+    QStringList log;
+    open<Pausing>(&log, "below");
+    open<Pausing>(&log, "above");
+    BgSoundPlayer::load();
+    wait(2000);
+    ASSERT_TRUE(BgSoundPlayer::isPlaying());
+    SoundPlayer::playSoundByteArray(toneMp3(5000));
+    SoundPlayer::playEffect("tishi");
+    ASSERT_TRUE(SoundPlayer::isPlaying());
+
+    driver().deactivate();
+    EXPECT_FALSE(qiko::_activity);
+    EXPECT_FALSE(BgSoundPlayer::isPlaying());
+    EXPECT_FALSE(SoundPlayer::isPlaying());
+    EXPECT_THAT(log, ElementsAre("below pause", "above pause"));
+
+    driver().activate();
+    EXPECT_TRUE(qiko::_activity);
+    EXPECT_TRUE(BgSoundPlayer::isPlaying());
+    EXPECT_FALSE(SoundPlayer::isPlaying()) << "the channels wait for their next sound";
+    EXPECT_THAT(log, ElementsAre("below pause", "above pause", "below resume", "above resume"));
+}
+
 TEST_F(SceneTest, TheHandGoesBackToWhereItWasWhenTheSceneOpened) {
     const auto button = open<Plain>()->addNew<Container>();
     FocusUtil::setFocus(button);
@@ -184,6 +225,34 @@ TEST_F(SceneTest, AToastReplacesTheOneBeforeItWhoseCallbackNeverComes) {
     EXPECT_EQ(qiko::_this->child("Alert"), nullptr);
 }
 
+TEST_F(SceneTest, ABannerStaysItsTimeUnlessItIsResetAndOnePromptBoxIsShownAtATime) {
+    const auto screen = open<Plain>();
+    make<TopAlert>(nullptr, "无处")->show();
+    TopAlert::show(screen, "提示", 1000);
+    const Weak<Element> banner = screen->childAt(screen->numChildren() - 1);
+    wait(600);
+    EXPECT_EQ(banner->y(), 0);
+    EXPECT_TRUE(shows("提示"));
+    dynamic_cast<TopAlert*>(banner.get())->resetTime();
+    wait(900);
+    EXPECT_EQ(banner->y(), 0) << "the time began again";
+    wait(200);
+    EXPECT_LT(banner->y(), 0);
+    dynamic_cast<TopAlert*>(banner.get())->resetTime();
+    wait(500);
+    EXPECT_TRUE(!banner || !banner->parent()) << "a reset while it slides away keeps it going";
+
+    Utils::addTishi(screen, "先来的");
+    Utils::addTishi(screen, "后来的");
+    Utils::addTishi(screen, QString());
+    EXPECT_TRUE(shows("先来的"));
+    EXPECT_FALSE(shows("后来的"));
+    Utils::removeTishi();
+    EXPECT_FALSE(shows("先来的"));
+    Utils::addTishi(screen, "后来的");
+    EXPECT_TRUE(shows("后来的"));
+}
+
 TEST_F(SceneTest, TheBusyDialogStaysClosedAfterBackUntilItIsHidden) {
     const auto screen = open<Plain>();
     WaitingDlg::show(screen, "一");
@@ -236,7 +305,15 @@ TEST_F(SceneTest, AClickBringsTheOnScreenRemoteForGood) {
     EXPECT_EQ(std::exchange(plain->hooks, {}), "ddLddU");
 
     Display::root().dispatchEvent(SwipeEvent(-1, 0));
-    EXPECT_EQ(plain->hooks, "u");
+    EXPECT_EQ(std::exchange(plain->hooks, {}), "u");
+
+    Input::pointerDown(onOk);
+    wait(900);
+    Input::pointerUp({5, 5});
+    const QString heldAndLeft = std::exchange(plain->hooks, {});
+    wait(500);
+    EXPECT_TRUE(heldAndLeft.startsWith("ddL") && !heldAndLeft.contains('U')) << heldAndLeft.toStdString();
+    EXPECT_EQ(plain->hooks, "") << "a release away from the button stops the repeat and sends no key-up";
 }
 
 TEST_F(SceneTest, ThePictureFillsAScreenOfNearlyItsShapeAndIsLetterboxedOnOthers) {

@@ -66,6 +66,22 @@ TEST_F(SettingsTest, AMalformedSettingNamesTheFileTheKeyAndWhatWasExpected) {
     } catch (const SettingsError& error) {
         EXPECT_THAT(error.what(), HasSubstr("bad.ini: lock/key: expected one of left, right, up, down"));
     }
+
+    // The same codes as the sign-in dialog takes.
+    const std::pair<QString, bool> codes[] = {{"246810", true},         {"Sun1", true},
+                                              {QString(16, 'a'), true}, {QString(17, 'a'), false},
+                                              {"sun-1", false},         {"", false}};
+    for (const auto& [code, taken] : codes) {
+        Files::write(path, Files::read("qiko.ini")->replace("code = 246810", ("code = " + code).toUtf8()));
+        bool accepted = true;
+        try {
+            EXPECT_EQ(Installation::read(path).institutionCode, code);
+        } catch (const SettingsError& error) {
+            accepted = false;
+            EXPECT_THAT(error.what(), HasSubstr("server/code"));
+        }
+        EXPECT_EQ(accepted, taken) << code.toStdString();
+    }
 }
 
 TEST_F(SettingsTest, TheExtensionsAreAskedOnAndroidOnly) {

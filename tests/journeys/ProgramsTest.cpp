@@ -19,15 +19,22 @@ int exitCodeOf(QProcess& process) {
     return ended ? process.exitCode() : -1;
 }
 
-TEST(ProgramsTest, ThePlayerFillsEveryScreenAndEndsOnSigterm) {
+TEST(ProgramsTest, ThePlayerFillsOrLetterboxesEveryScreenAndEndsOnSigterm) {
     for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(1280, 800)}) {
         SCOPED_TRACE(size.width());
         const QTemporaryDir home;
         VirtualScreen screen(size);
         QProcess& player = screen.start(program("qiko"), {"--home", home.path()});
-        ASSERT_TRUE(VirtualScreen::eventually([&] {
+        // A screen of another shape gets black bands above and below the picture, and none of nearly its
+        // shape.
+        const int band = (size.height() - size.width() * 720 / 1280) / 2;
+        const int middle = size.width() / 2;
+        const auto isBlack = [&](int y) { return screen.pixel({middle, y}) == 0; };
+        EXPECT_TRUE(VirtualScreen::eventually([&] {
             return screen.pixel({0, 0}) != VirtualScreen::kGround &&
-                   screen.pixel({size.width() - 1, size.height() - 1}) != VirtualScreen::kGround;
+                   screen.pixel({size.width() - 1, size.height() - 1}) != VirtualScreen::kGround &&
+                   isBlack(band / 2) == (band > 0) && isBlack(size.height() - 1 - band / 2) == (band > 0) &&
+                   !isBlack(band + 2) && !isBlack(size.height() - 3 - band);
         }));
         player.terminate();
         EXPECT_EQ(exitCodeOf(player), 0);

@@ -4,6 +4,7 @@
 #include "frame/Installation.h"
 #include "frame/base/CustomEvent.h"
 #include "frame/qiko.h"
+#include "frame/ui/BaseScene.h"
 #include "frame/ui/Global.h"
 #include "platform/input/Keypad.h"
 #include "platform/io/Zip.h"
@@ -198,8 +199,21 @@ TEST_F(StartTest, ALogoutEndsEveryScreenAndStartsAfresh) {
     logIn();
     openLesson(3, 0);
     sounds();
+    Global::setAccount("sun1");
+    const QStringList before = BaseScene::sceneNames();
+    QStringList ended;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        BaseScene::_sceneArray[i]->addEventListener(CustomEvent::EXIT_SCENE, Run::owner(),
+                                                    [&ended, name = before[i]] { ended << name; });
+    }
     qiko::_this->dispatchEvent(CustomEvent(CustomEvent::LOGOUT_USER));
+    wait(1000);
+    // The main menu fades out, and reports last.
+    EXPECT_THAT(ended, testing::UnorderedElementsAreArray(before));
     EXPECT_THAT(scenes(), ElementsAre("StartScene"));
+    EXPECT_EQ(BaseScene::keyOwnerName(), "StartScene");
+    EXPECT_TRUE(Global::getAccount().isEmpty());
+    EXPECT_TRUE(Global::_so->value("jsonArray").isObject()) << "the saved login stays";
     logIn();
     EXPECT_TRUE(heard("start.mp3"));
     openLesson(3, 1);
