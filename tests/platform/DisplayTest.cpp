@@ -98,6 +98,49 @@ TEST_F(DisplayTest, AMaskShowsWhatItCoversAndGrowsWithItsDrawing) {
     EXPECT_EQ(shot->pixel(50, 50), kWhite);
 }
 
+TEST_F(DisplayTest, AMaskOfOneShapeShowsWhatAnyOtherMaskWould) {
+    const std::function<void(Drawing&)> shapes[] = {
+        [](Drawing& d) {
+            d.fillCircle({30, 30}, 25, 0);
+        },
+        [](Drawing& d) {
+            d.fillRoundRect({5, 10, 50, 40}, 16, 0);
+        },
+        [](Drawing& d) {
+            d.fillPolygon({{0, 0}, {60, 10}, {20, 55}}, 0);
+        },
+    };
+    for (const auto& shape : shapes) {
+        Ref<Bitmap> pictures[2];
+        for (const bool alone : {true, false}) {
+            const auto root = make<Container>();
+            const auto sheet = block(*root, {0, 0, 100, 100}, kRed);
+            sheet->drawing().fillRect({40, 0, 20, 100}, kBlue);
+            const auto mask = root->addNew<Container>();
+            mask->setPosition(12, 7);
+            mask->setScale(1.4);
+            shape(mask->drawing());
+            // A second shape far away makes a mask of the general kind with the same look.
+            if (!alone)
+                mask->drawing().fillRect({400, 400, 10, 10}, 0);
+            sheet->setMask(mask);
+            pictures[alone] = picture(*root);
+        }
+        int largest = 0;
+        for (int x = 0; x < 100; ++x) {
+            for (int y = 0; y < 100; ++y) {
+                const Argb one = pictures[0]->pixel(x, y), other = pictures[1]->pixel(x, y);
+                for (const int shift : {0, 8, 16})
+                    largest = std::max(largest,
+                                       std::abs(int((one >> shift) & 0xFF) - int((other >> shift) & 0xFF)));
+            }
+        }
+        EXPECT_LE(largest, 40);
+        EXPECT_EQ(pictures[true]->pixel(1, 1), kWhite);
+        EXPECT_EQ(pictures[true]->pixel(50, 45), kBlue);
+    }
+}
+
 TEST_F(DisplayTest, FiltersLieBehindAndAroundTheElement) {
     const auto root = make<Container>();
     const auto card = block(*root, {30, 30, 40, 40}, kBlue);

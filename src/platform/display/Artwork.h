@@ -6,6 +6,7 @@
 
 class QImage;
 class QPainter;
+class QPainterPath;
 
 /// Something that can be painted. The renderer keeps it as a bitmap for as long as its identity and
 /// revision stay the same. Only the platform implements this.
@@ -32,6 +33,8 @@ public:
     virtual const QImage* image() const { return nullptr; }
     /// The rectangle, for artwork that is one opaque rectangle and nothing else.
     virtual std::optional<QRectF> soleRectangle() const { return std::nullopt; }
+    /// For artwork that is one opaque filled shape and nothing else: gives its outline in its own units.
+    virtual bool soleShape(QPainterPath& /*outline*/) const { return false; }
     /// Whether painting it afresh is quicker than keeping a bitmap.
     virtual bool isCheap() const { return false; }
 

@@ -6,6 +6,7 @@
 #include "platform/display/RasterCache.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegion>
 
 #include <ranges>
@@ -73,17 +74,43 @@ QImage paintAside(const PaintList& items, const QRect& area, Caching caching) {
     return image;
 }
 
+/// The outline of a mask that is one opaque shape, in the target's pixels.
+std::optional<QPainterPath> shapeOf(const PaintList& mask) {
+    QPainterPath outline;
+    if (mask.size() != 1 || !mask.front().artwork || mask.front().alpha < 1 ||
+        !mask.front().artwork->soleShape(outline))
+        return std::nullopt;
+    return Images::transform(mask.front().matrix).map(outline);
+}
+
 void paintLayer(QPainter& painter, const PaintItem& layer, const QRect& area, Caching caching) {
     if (!layer.outline.isEmpty()) {
         QPainterPath outline;
         outline.addPolygon(layer.outline);
         painter.setClipPath(outline, Qt::IntersectClip);
     }
+    // A mask of one shape is filled with the content, which spares a picture of the mask and its blending: a
+    // disc that opens over the whole screen stays cheap.
+    const auto shape = shapeOf(layer.mask);
     const int rows = std::max(1, kStripPixels / area.width());
     for (int top = area.top(); top <= area.bottom(); top += rows) {
         const QRect strip = QRect(area.left(), top, area.width(), rows) & area;
+        if (shape && !shape->intersects(QRectF(strip)))
+            continue;
         QImage image = paintAside(layer.content, strip, caching);
-        if (!layer.mask.empty()) {
+        if (shape && !shape->contains(QRectF(strip))) {
+            QBrush content(image);
+            content.setTransform(QTransform::fromTranslate(strip.left(), strip.top()));
+            painter.save();
+            painter.setClipRect(strip, Qt::IntersectClip);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(content);
+            painter.drawPath(*shape);
+            painter.restore();
+            continue;
+        }
+        if (!shape && !layer.mask.empty()) {
             QPainter masker(&image);
             masker.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             masker.drawImage(0, 0, paintAside(layer.mask, strip, caching));

@@ -4,6 +4,7 @@
 #include "platform/display/Images.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <span>
 
@@ -73,6 +74,24 @@ std::optional<QRectF> Drawing::soleRectangle() const {
     if (_shapes.size() == 1 && _shapes.front().isBlock() && _shapes.front().alpha >= 1)
         return _shapes.front().rect;
     return std::nullopt;
+}
+
+bool Drawing::soleShape(QPainterPath& outline) const {
+    if (_shapes.size() != 1 || _shapes.front().alpha < 1 || _shapes.front().thickness > 0)
+        return false;
+    const Shape& shape = _shapes.front();
+    outline = QPainterPath();
+    switch (shape.kind) {
+    case Shape::Kind::Rectangle:
+        outline.addRoundedRect(shape.rect, shape.corner / 2, shape.corner / 2);
+        break;
+    case Shape::Kind::Ellipse: outline.addEllipse(shape.rect); break;
+    case Shape::Kind::Points:
+        outline.setFillRule(Qt::WindingFill);
+        outline.addPolygon(QPolygonF(shape.points));
+        break;
+    }
+    return true;
 }
 
 bool Drawing::isCheap() const {

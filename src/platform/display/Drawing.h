@@ -34,6 +34,7 @@ public:
     quint64 growsFrom() const override { return _cleared; }
     void paintSince(QPainter& painter, quint64 revision) const override;
     std::optional<QRectF> soleRectangle() const override;
+    bool soleShape(QPainterPath& outline) const override;
     bool isCheap() const override;
 
 private:
