@@ -77,13 +77,10 @@ void checkTeachingOrder(const Tables& tables, const QList<Row>& lessons) {
         ordered << &lesson;
     std::ranges::stable_sort(ordered, {}, [](const Row* lesson) { return lesson->number("week"); });
     QHash<QChar, int> taughtAt;
-    QString taught;
     for (const Row* lesson : ordered) {
         for (const QChar character : (*lesson)["characters"]) {
-            if (!taughtAt.contains(character)) {
-                taughtAt.insert(character, int(taught.size()));
-                taught += character;
-            }
+            if (!taughtAt.contains(character))
+                taughtAt.insert(character, int(taughtAt.size()));
         }
     }
     for (const Row* lesson : ordered) {
