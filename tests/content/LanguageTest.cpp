@@ -27,9 +27,12 @@ TEST(Syllable, IsSpelledAndSplitAsAtSchool) {
 
 TEST(Script, ChangesTonesAsMandarinDoes) {
     const std::tuple<QString, QString, QList<int>> cases[] = {
-        {"你好", "nǐ hǎo", {2, 3}},          {"姐姐", "jiě jie", {3, 0}},        {"不要", "bù yào", {2, 4}},
-        {"不好", "bù hǎo", {4, 3}},          {"一个", "yī gè", {2, 4}},          {"一起", "yī qǐ", {4, 3}},
-        {"第一天", "dì yī tiān", {4, 1, 1}}, {"一二三", "yī èr sān", {1, 4, 1}}, {"万一", "wàn yī", {4, 1}},
+        {"你好", "nǐ hǎo", {2, 3}},          {"姐姐", "jiě jie", {3, 0}},
+        {"不要", "bù yào", {2, 4}},          {"不好", "bù hǎo", {4, 3}},
+        {"一个", "yī gè", {2, 4}},           {"一起", "yī qǐ", {4, 3}},
+        {"第一天", "dì yī tiān", {4, 1, 1}}, {"一二三", "yī èr sān", {1, 4, 1}},
+        {"万一", "wàn yī", {4, 1}},          {"看一看", "kàn yī kàn", {4, 0, 4}},
+        {"好不好", "hǎo bù hǎo", {3, 0, 3}}, {"一闪一闪", "yī shǎn yī shǎn", {4, 3, 4, 3}},
     };
     for (const auto& [text, pinyin, tones] : cases)
         EXPECT_EQ(spokenTones(text, pinyin.split(' ')), tones) << text.toStdString();

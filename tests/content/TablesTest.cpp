@@ -82,6 +82,26 @@ TEST(Tables, QuoteClassicsClauseByClauseAndRejectAFaultyLine) {
         EXPECT_THAT([&] { poemWith(cells); }, failsAt("t.tsv:3", reason));
 }
 
+TEST(Tables, TeachAPartThatAStoryNamesBeforeItsWhole) {
+    EXPECT_EQ(partsNamedIn("左边是木字旁，上面是草字头。“日”和“日”，就是“昌”。"), "木草日昌");
+
+    Tables tables;
+    const Table cards = table("character|word|word_pinyin|picture|sentence|sentence_pinyin|distractors|story",
+                              "木|木头|mù tou|wood|木头。|mù tou|术禾未|像一棵树。\n"
+                              "林|树林|shù lín|wood|树林。|shù lín|杜休杯|两个“木”，就是“林”。");
+    for (const Row& row : cards)
+        tables.characters << characterFrom(row);
+    const auto check = [&](const QString& rows) {
+        checkTeachingOrder(tables, table("course|week|kind|name|characters", rows));
+    };
+    EXPECT_THAT([&] { check("1|1|characters|树|林\n1|2|characters|木|木"); },
+                failsAt("t.tsv:3", "林 is taught before 木"));
+    EXPECT_THAT([&] { check("1|1|characters|树|林木"); }, failsAt("t.tsv:3", "林 is taught before 木"));
+    EXPECT_NO_THROW(check("1|2|characters|树|林\n1|1|characters|木|木"));
+    EXPECT_NO_THROW(check("1|1|characters|树|木林"));
+    EXPECT_NO_THROW(check("1|1|characters|树|林")) << "a course that leaves the part out";
+}
+
 TEST(Output, RemovesOnlyItsOwnLeftoversAndStaysInItsFolders) {
     const QTemporaryDir folder;
     const auto run = [&](const QStringList& paths) {

@@ -93,6 +93,12 @@ QDataStream& operator<<(QDataStream& out, const Utterance& utterance) {
                << utterance.pauseMs << utterance.beatMs;
 }
 
+// 一 and 不 between a word and its repetition, as in 看一看 and 好不好, are light, but not in 一闪一闪.
+bool isBetweenRepetition(const QString& characters, qsizetype at) {
+    return QStringView(u"一不").contains(characters[at]) && at > 0 && at + 1 < characters.size() &&
+           characters[at - 1] == characters[at + 1] && (at < 2 || characters[at - 2] != characters[at]);
+}
+
 QList<int> spokenTones(const QString& characters, const QStringList& syllables) {
     QList<int> written;
     for (const QString& syllable : syllables)
@@ -101,7 +107,9 @@ QList<int> spokenTones(const QString& characters, const QStringList& syllables) 
     QList<int> tones = written;
     for (qsizetype i = 0; i + 1 < tones.size(); ++i) {
         const int next = written[i + 1];
-        if (characters[i] == u'不' && written[i] == 4 && next == 4)
+        if (isBetweenRepetition(characters, i))
+            tones[i] = kNeutralTone;
+        else if (characters[i] == u'不' && written[i] == 4 && next == 4)
             tones[i] = 2;
         else if (characters[i] == u'一' && written[i] == 1 && !isCounting(characters, i))
             tones[i] = next == 4 || next == kNeutralTone ? 2 : 4;

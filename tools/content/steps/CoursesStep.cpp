@@ -199,6 +199,10 @@ void makeCourses(Build& build) {
     QJsonArray served;
     QJsonArray builtIn;
     for (const Row& row : courses) {
+        QList<Row> lessons;
+        std::ranges::copy_if(build.tables.lessons, std::back_inserter(lessons),
+                             [&](const Row& lesson) { return lesson["course"] == row["id"]; });
+        checkTeachingOrder(build.tables, lessons);
         const Course course(build.tables, row);
         (course.isBuiltIn() ? builtIn : served) << course.json();
     }

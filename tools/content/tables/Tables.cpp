@@ -3,6 +3,8 @@
 #include "base/Parallel.h"
 #include "language/OpenData.h"
 
+#include <QRegularExpression>
+
 namespace content {
 namespace {
 
@@ -55,6 +57,44 @@ Character characterFrom(const Row& row) {
         checkFontHas(entry.distractors + entry.story);
     });
     return entry;
+}
+
+QString partsNamedIn(const QString& story) {
+    static const QRegularExpression part("“(\\p{Han})”|(\\p{Han})字[旁头]");
+    QString parts;
+    for (const QRegularExpressionMatch& match : part.globalMatch(story)) {
+        const QString found = match.captured(1) + match.captured(2);
+        if (!parts.contains(found))
+            parts += found;
+    }
+    return parts;
+}
+
+void checkTeachingOrder(const Tables& tables, const QList<Row>& lessons) {
+    // By week, and within a week in the order of the table.
+    QList<const Row*> ordered;
+    for (const Row& lesson : lessons)
+        ordered << &lesson;
+    std::ranges::stable_sort(ordered, {}, [](const Row* lesson) { return lesson->number("week"); });
+    QHash<QChar, int> taughtAt;
+    for (const Row* lesson : ordered) {
+        for (const QChar character : (*lesson)["characters"]) {
+            if (!taughtAt.contains(character))
+                taughtAt.insert(character, int(taughtAt.size()));
+        }
+    }
+    for (const Row* lesson : ordered) {
+        for (const QChar character : (*lesson)["characters"]) {
+            const auto card = std::ranges::find(tables.characters, character, &Character::character);
+            if (card == tables.characters.end())
+                continue;
+            for (const QChar part : partsNamedIn(card->story)) {
+                if (part != character && taughtAt.value(part, -1) > taughtAt.value(character))
+                    lesson->fail(
+                        QString("%1 is taught before %2, which its story names").arg(character, part));
+            }
+        }
+    }
 }
 
 Tables Tables::read() {

@@ -44,4 +44,11 @@ struct Tables {
 /// Throws ContentError, naming the row, when it is at fault.
 Character characterFrom(const Row& row);
 
+/// The characters that a story names as parts: quoted alone ("“木”") or as a radical ("木字旁", "草字头").
+QString partsNamedIn(const QString& story);
+
+/// A course must not teach a character before a part that its story names, when it teaches that part
+/// at all. Throws ContentError at the lesson that comes too early. `lessons` are those of one course.
+void checkTeachingOrder(const Tables& tables, const QList<Row>& lessons);
+
 } // namespace content
