@@ -31,12 +31,7 @@ QSet<QString> sceneClasses() {
 
 /// What is wrong with the texts on the screen, one line for each field: a character that runs past its box,
 /// a line that a box cuts off, or a whole text that lies off the screen while its box shows.
-void gatherTextFaults(const Element& element, const Matrix& outer, QRectF window, QStringList& faults) {
-    if (!element.drawn() || element.isMask() || element.alpha() <= 0)
-        return;
-    const Matrix matrix = element.matrix().then(outer);
-    if (element.clip())
-        window &= matrix.map(*element.clip());
+void noteTextFaults(const Element& element, const Matrix& matrix, const QRectF& window, QStringList& faults) {
     const auto* field = dynamic_cast<const TextField*>(&element);
     if (field && !field->input() && !field->text().trimmed().isEmpty()) {
         const QString& text = field->text();
@@ -69,8 +64,6 @@ void gatherTextFaults(const Element& element, const Matrix& outer, QRectF window
                           .arg(shown);
         }
     }
-    for (const auto& child : element.children())
-        gatherTextFaults(*child, matrix, window, faults);
 }
 
 } // namespace
@@ -92,7 +85,10 @@ protected:
         if (!visited.contains(name)) {
             shot("tour/" + name);
             QStringList faults;
-            gatherTextFaults(Display::root(), {}, QRectF(QPointF(), Display::root().size()), faults);
+            Display::root().forEachDrawn(
+                [&](const Element& element, const Matrix& matrix, const QRectF& window) {
+                    noteTextFaults(element, matrix, window, faults);
+                });
             EXPECT_THAT(faults, testing::IsEmpty()) << name.toStdString();
         }
         visited.insert(name);

@@ -4,18 +4,16 @@
 
 namespace {
 
-void gatherTexts(const Element& element, const Matrix& outer, QRectF window, QStringList& texts) {
+void visitDrawn(const Element& element, const Matrix& outer, QRectF window,
+                const std::function<void(const Element&, const Matrix&, const QRectF&)>& visit) {
     if (!element.drawn() || element.isMask() || element.alpha() <= 0)
         return;
     const Matrix matrix = element.matrix().then(outer);
     if (element.clip())
         window &= matrix.map(*element.clip());
-    if (const QString text = element.shownText(); !text.isEmpty()) {
-        if (window.intersects(matrix.map(element.bounds())))
-            texts += text.split('\n', Qt::SkipEmptyParts);
-    }
+    visit(element, matrix, window);
     for (const auto& child : element.children())
-        gatherTexts(*child, matrix, window, texts);
+        visitDrawn(*child, matrix, window, visit);
 }
 
 } // namespace
@@ -31,6 +29,15 @@ void Display::setSize(QSize size) {
 
 QStringList Display::visibleTexts() const {
     QStringList texts;
-    gatherTexts(*this, {}, QRectF(QPointF(), _size), texts);
+    forEachDrawn([&](const Element& element, const Matrix& matrix, const QRectF& window) {
+        if (const QString text = element.shownText();
+            !text.isEmpty() && window.intersects(matrix.map(element.bounds())))
+            texts += text.split('\n', Qt::SkipEmptyParts);
+    });
     return texts;
+}
+
+void Display::forEachDrawn(
+    const std::function<void(const Element&, const Matrix&, const QRectF&)>& visit) const {
+    visitDrawn(*this, {}, QRectF(QPointF(), _size), visit);
 }

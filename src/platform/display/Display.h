@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 /// The root of the display tree. Its units are the screen's pixels and its ground is black. Key, swipe,
 /// keypad and application events arrive here.
 class Display : public Container {
@@ -22,6 +24,9 @@ public:
 
     /// Every text that shows now, from the back to the front.
     QStringList visibleTexts() const;
+    /// Visits every element that is drawn, from the back to the front, with its matrix to the screen and the
+    /// part of the screen that the clips around it leave. Masks are not visited.
+    void forEachDrawn(const std::function<void(const Element&, const Matrix&, const QRectF&)>& visit) const;
 
 private:
     QSize _size{1280, 720};
