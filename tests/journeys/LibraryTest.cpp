@@ -155,6 +155,28 @@ TEST_F(LibraryTest, ALongTitleScrollsThereAndBackAlsoAfterThePlayer) {
     EXPECT_TRUE(driver().until([&] { return title->scrollH() <= 4; }, 10'000));
 }
 
+TEST_F(LibraryTest, OnlyTheFocusedLongTitleIsCutAndTheOthersShowWhole) {
+    openLibrary();
+    editCatalogue("UPDATE av_data_info SET tname = '一年之计在于春'");
+    press("right down right");
+    const TextField* focusedField = focusedTitle();
+    ASSERT_GT(focusedField->maxScrollH(), 0);
+    int whole = 0;
+    for (int slot = 1; slot <= DuyiDuScene::PAGE_ITEM_MAX; ++slot) {
+        const auto* cell = layout()->child<MovieClip>("item" + QString::number(slot));
+        const auto* title = cell->child<TextField>("title_text");
+        if (!cell->visible() || title == focusedField)
+            continue;
+        for (int index = 0; index < title->text().size(); ++index) {
+            const auto box = title->characterBox(index);
+            ASSERT_TRUE(box) << slot;
+            EXPECT_TRUE(title->bounds().adjusted(-1, -1, 1, 1).contains(*box)) << slot << " " << index;
+        }
+        ++whole;
+    }
+    EXPECT_GE(whole, 4);
+}
+
 TEST_F(LibraryTest, TheBulkDownloadIsBrokenOffAndResumed) {
     openHelp();
     const QString site = options.site + "/app/qiko/edu_data/";

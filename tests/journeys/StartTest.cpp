@@ -195,6 +195,19 @@ TEST_F(StartTest, OnlyOnAndroidTwoQuickBacksExit) {
     EXPECT_TRUE(driver().exited());
 }
 
+TEST_F(StartTest, TheMenuDoesNotRiseBetweenTheTwoBacksThatExit) {
+    options.android = true;
+    logIn();
+    // Up leaves the menu, and a turn of the page from there lowers it and sets it to rise in 3 s.
+    press("up left", 2200);
+    press("back", 0);
+    EXPECT_EQ(toast(), "再按一次退出");
+    wait(1700);
+    EXPECT_FALSE(shows("照一照")) << "The menu of the last page rose.";
+    press("back", 0);
+    EXPECT_TRUE(driver().exited());
+}
+
 TEST_F(StartTest, ALogoutEndsEveryScreenAndStartsAfresh) {
     logIn();
     openLesson(3, 0);

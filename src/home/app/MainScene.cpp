@@ -299,6 +299,9 @@ void MainScene::onBack() {
     } else if (Global::isAndroid() && _exit.press()) {
         endScene();
         qiko::_this->dispatchEvent(CustomEvent(CustomEvent::EXIT_APP));
+    } else if (Global::isAndroid() && _menuTimer.running()) {
+        // A menu that rose while the toast asks for a second Back would take it, and the player stayed.
+        _menuTimer.once(kMenuDelay, {this, &MainScene::raiseMenuUnasked});
     }
 }
 

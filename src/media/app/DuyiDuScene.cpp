@@ -90,6 +90,12 @@ void DuyiDuScene::drawCells() {
         if (index < itemCount())
             fillCell(*cell, index, _row == TYPE_ITEM && index == _curItem);
     }
+    // Only the marquee's title is cut at its field, as it scrolls; the others are made smaller to fit.
+    for (int slot = 0; slot < TYPE_ITEM_MAX; ++slot) {
+        if (TextField* title =
+                getTextField(getMovieClip(mainMovieClip(), numbered("item", slot)), "title_text"))
+            title->setOverflow(title == _marquee->field() ? Overflow::Clip : Overflow::Shrink);
+    }
 }
 
 void DuyiDuScene::fillCell(MovieClip& cell, int index, bool focused) {

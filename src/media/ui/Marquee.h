@@ -8,6 +8,7 @@ class Marquee : public Object {
 public:
     /// The field that scrolled before goes back to its beginning.
     void setField(TextField* field);
+    const TextField* field() const { return _field.get(); }
     void start();
     void stop() { _timer.stop(); }
 
