@@ -8,10 +8,10 @@ namespace {
 
 /// To the activities page of the week's first lesson, and on by these commands.
 void walkToActivity(PlayerBench& player, const QString& steps) {
-    player.run(QString(PlayerBench::kLogIn) +
-               "; press ok; "
-               "until CourseMainScene; wait 1000; press ok; until NewStudyScene; wait 1000; press up; " +
-               QString("press left; wait 500; ").repeated(3) + "press down; " + steps + "; wait 500");
+    player.logIn();
+    player.run(
+        "press ok; until CourseMainScene; wait 1000; press ok; until NewStudyScene; wait 1000; press up; " +
+        QString("press left; wait 500; ").repeated(3) + "press down; " + steps + "; wait 500");
 }
 
 } // namespace
@@ -76,8 +76,8 @@ BENCHMARK(fillIn) {
 BENCHMARK(reviewPrompt) {
     PlayerBench player;
     // The character card teaches today's one card, which the practice page of the main menu then offers.
-    player.run(QString(PlayerBench::kLogIn) +
-               "; press ok; until CourseMainScene; wait 1000; press ok; "
+    player.logIn();
+    player.run("press ok; until CourseMainScene; wait 1000; press ok; "
                "until NewStudyScene; wait 2000; press ok; until HzScene; wait 2000");
     player.backTo("MainScene");
     player.run("wait 4500; press left; wait 1500; press left; wait 1500; press ok; wait 1500; press ok; "

@@ -14,7 +14,7 @@ void openSoon(void (*open)()) {
 
 BENCHMARK(strokeOrder) {
     PlayerBench player;
-    player.run(PlayerBench::kLogIn);
+    player.logIn();
     // Of 23 strokes.
     openSoon([] { make<HzStrokesScene>("罐")->startScene(); });
     player.opening("strokes.open", "until HzStrokesScene; wait 500");
@@ -23,7 +23,7 @@ BENCHMARK(strokeOrder) {
 
 BENCHMARK(selectivePlay) {
     PlayerBench player;
-    player.run(PlayerBench::kLogIn);
+    player.logIn();
     player.run(
         "press ok; until CourseMainScene; wait 1000; press ok; until NewStudyScene; wait 2000; press ok; "
         "until HzScene; wait 1000; press ok; until HzVideoScene; wait 500");
@@ -38,7 +38,7 @@ BENCHMARK(selectivePlay) {
 
 BENCHMARK(readAlong) {
     PlayerBench player;
-    player.run(PlayerBench::kLogIn);
+    player.logIn();
     openSoon([] { make<BanduDialog>("好朋友一二三四五", QList<HzPy>{{"好", "hǎo"}})->startScene(); });
     player.opening("readalong.open", "until BanduDialog; wait 500");
     player.opening("readalong.chooser.open", "press ok; until PySelectDlg; wait 500");
@@ -47,7 +47,7 @@ BENCHMARK(readAlong) {
 
 BENCHMARK(characterFinder) {
     PlayerBench player;
-    player.run(PlayerBench::kLogIn);
+    player.logIn();
     player.run("press right; wait 1000");
     player.opening("finder.open", "press ok; until FindfontPage; wait 500");
     player.moving("finder.choosing",

@@ -4,9 +4,8 @@
 BENCHMARK(characterCard) {
     constexpr double kSeekLimit = 200;
     PlayerBench player;
-    player.run(QString(PlayerBench::kLogIn) +
-               "; press ok; "
-               "until CourseMainScene; wait 1000; press ok; until NewStudyScene; wait 2000");
+    player.logIn();
+    player.run("press ok; until CourseMainScene; wait 1000; press ok; until NewStudyScene; wait 2000");
     player.opening("card.open", "press ok; until HzScene; wait 1000");
     player.run("press up; press up");
     player.opening("card.next", "press ok; wait 1000");

@@ -2,7 +2,7 @@
 
 BENCHMARK(lesson) {
     PlayerBench player;
-    player.run(PlayerBench::kLogIn);
+    player.logIn();
     player.opening("course", "press ok; until CourseMainScene; wait 1000");
     player.moving("course.focus", "press right; wait 300; press down; wait 300; press left; wait 300; "
                                   "press up; wait 3000");

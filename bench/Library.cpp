@@ -24,7 +24,7 @@ QString presses(const QString& key, int times) {
 
 BENCHMARK(library) {
     PlayerBench player;
-    player.run(PlayerBench::kLogIn);
+    player.logIn();
     enlargeCatalogue();
     player.run("press up; wait 1500; press right; wait 6000");
     player.opening("library", "press ok; until DuyiDuScene; wait 1000");
@@ -38,9 +38,8 @@ BENCHMARK(library) {
 
 BENCHMARK(libraryHelp) {
     PlayerBench player;
-    player.run(QString(PlayerBench::kLogIn) +
-               "; press up; wait 1500; press right; wait 6000; press ok; "
-               "until DuyiDuScene; wait 1000; " +
+    player.logIn();
+    player.run("press up; wait 1500; press right; wait 6000; press ok; until DuyiDuScene; wait 1000; " +
                PlayerBench::keys("down down right right"));
     player.opening("library.help", "press ok; until DuyiDuHelpScene; wait 1000");
     // Up and down ten times over on the help page.
@@ -61,5 +60,6 @@ BENCHMARK(oldCourse) {
     player.run("press back; wait 700");
     player.opening("study-menu.pinyin", "press down; press ok; until PinyinScene; wait 1000");
     player.run("press back; wait 700; press down; press ok; until TeachingDocScene; wait 1000");
+    // The first page of a run also loads and starts the web engine.
     player.opening("study-menu.document", "press ok; until TeachingDocViewer; wait 2000");
 }

@@ -23,7 +23,7 @@ void openSoon(const QList<Ref<MediaInfo>>& items) {
 
 BENCHMARK(mediaPlayer) {
     PlayerBench bench;
-    bench.run(PlayerBench::kLogIn);
+    bench.logIn();
     // The song changes its picture with every line; the rhyme has none, so its layout moves.
     for (const auto& [name, title] : {std::pair{"pictures", "早上好"}, {"layout", "弟弟打鼓"}}) {
         for (int mode = 0; mode <= TextShowModeAlert::TS_MODE_ONLY_PY; ++mode) {
@@ -46,7 +46,7 @@ BENCHMARK(mediaPlayer) {
 
 BENCHMARK(mediaPinyin) {
     PlayerBench bench;
-    bench.run(PlayerBench::kLogIn);
+    bench.logIn();
     // The reading of the fourth lesson of the first week, with pinyin turned on in the chooser of the text.
     bench.run("press ok; until CourseMainScene; wait 1000; " + PlayerBench::keys("up ok up up ok") +
               "; wait 1500; " + PlayerBench::keys("down ok") +
@@ -62,7 +62,7 @@ BENCHMARK(mediaPinyin) {
 
 BENCHMARK(mediaEndurance) {
     PlayerBench bench;
-    bench.run(PlayerBench::kLogIn);
+    bench.logIn();
     openSoon({item("早上好"), item("静夜思"), item("弟弟打鼓"), item("三人行")});
     bench.run("wait 1000; press right");
     bench.opening("media.next", "press ok; wait 200");

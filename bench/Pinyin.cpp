@@ -2,8 +2,8 @@
 
 BENCHMARK(pinyin) {
     PlayerBench player;
-    player.run(QString(PlayerBench::kLogIn) + "; "
-                                              "press right; wait 500; press right; wait 500");
+    player.logIn();
+    player.run("press right; wait 500; press right; wait 500");
     player.opening("pinyin.table", "press ok; until PyTableScene; wait 1000");
     player.moving("pinyin.table.cursor", "press right; wait 300; press down; wait 300; press left; wait 300; "
                                          "press up; wait 3000");
@@ -33,8 +33,8 @@ BENCHMARK(pinyin) {
 
 BENCHMARK(pinyinHelp) {
     PlayerBench player;
-    player.run(QString(PlayerBench::kLogIn) +
-               "; press right; wait 500; press right; wait 500; press ok; "
+    player.logIn();
+    player.run("press right; wait 500; press right; wait 500; press ok; "
                "until PyTableScene; wait 1000; " +
                PlayerBench::keys(QString("down ").repeated(7) + "ok"));
     player.opening("pinyin.help", "press down; press ok; until PyVideoExplainScene; wait 500");

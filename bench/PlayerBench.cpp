@@ -7,6 +7,9 @@
 
 namespace {
 
+/// A teacher's pause between two keys, as in the tour.
+constexpr int kPause = 700;
+
 QSet<QString>& measuredScenes() {
     static QSet<QString> scenes;
     return scenes;
@@ -32,7 +35,6 @@ PlayerBench::PlayerBench(bool android)
               .android = android}) {}
 
 QString PlayerBench::keys(const QString& names) {
-    constexpr int kPause = 700;
     QString script;
     for (const QString& name : names.split(' ', Qt::SkipEmptyParts))
         script += QString("press %1; wait %2; ").arg(name).arg(kPause);
@@ -46,10 +48,14 @@ void PlayerBench::run(const QString& script) {
     }
 }
 
+void PlayerBench::logIn() {
+    run("wait 5000; press ok; until CourseSelectDialog; wait 1000; press ok; wait 6000");
+}
+
 void PlayerBench::backTo(const QString& scene) {
     constexpr int kMostBacks = 8;
     for (int back = 0; back < kMostBacks && driver.keyOwner() != scene; ++back)
-        run("press back; wait 700");
+        run(QString("press back; wait %1").arg(kPause));
     run("until " + scene);
 }
 

@@ -9,10 +9,6 @@
 /// "scenes.unmeasured", the number of the player's scene classes that none measured.
 class PlayerBench {
 public:
-    /// From the launch to the main menu at rest, with the course of weeks chosen.
-    static constexpr auto kLogIn =
-        "wait 5000; press ok; until CourseSelectDialog; wait 1000; press ok; wait 6000";
-
     /// `android` as on a television of that system, which alone is offered new versions of the player.
     explicit PlayerBench(bool android = false);
 
@@ -21,6 +17,8 @@ public:
 
     /// Runs a script without measuring it.
     void run(const QString& script);
+    /// From the launch to the main menu at rest, with the course of weeks chosen, unmeasured.
+    void logIn();
     /// Presses Back, unmeasured, until a scene of that class owns the keys.
     void backTo(const QString& scene);
     /// A frame's cost is its input, its logic, what was loaded meanwhile and its painting.

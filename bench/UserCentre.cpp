@@ -2,8 +2,8 @@
 
 BENCHMARK(userCentre) {
     PlayerBench player;
-    player.run(QString(PlayerBench::kLogIn) + "; "
-                                              "press up; wait 700; press up; wait 700");
+    player.logIn();
+    player.run("press up; wait 700; press up; wait 700");
     player.opening("user.lock", "press ok; wait 500");
     player.opening("user.open", QString("press up; ").repeated(5) + "wait 500");
     player.opening("user.documents", "press down; press down; press down; press ok; wait 500");
@@ -14,8 +14,8 @@ BENCHMARK(userCentre) {
 
 BENCHMARK(userCentreDialogs) {
     PlayerBench player;
-    player.run(QString(PlayerBench::kLogIn) +
-               "; press up; wait 700; press up; wait 700; press ok; wait 500; " +
+    player.logIn();
+    player.run("press up; wait 700; press up; wait 700; press ok; wait 500; " +
                QString("press up; ").repeated(5) + "until UserPage; wait 1000");
     player.opening("user.movie.full", PlayerBench::keys("right down ok") + "; until SwfFullDlg; wait 1000");
     player.moving("user.movie.full", "wait 5000");
