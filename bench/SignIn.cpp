@@ -22,7 +22,8 @@ BENCHMARK(signIn) {
 }
 
 BENCHMARK(update) {
-    PlayerBench player(true);
+    constexpr bool kAndroid = true;
+    PlayerBench player(kAndroid);
     StandIn& server = *player.driver.standIn();
     server.setNonsense(R"({"version": "1.1.0", "info": "新增十首儿歌。\n修正了几处读音。", "url": ""})");
     server.setFault(StandIn::Fault::Nonsense, "update_demo.bin");
