@@ -8,9 +8,10 @@ namespace {
 
 /// To the activities page of the week's first lesson, and on by these commands.
 void walkToActivity(PlayerBench& player, const QString& steps) {
-    player.run("wait 5000; press ok; until CourseSelectDialog; wait 1000; press ok; wait 6000; press ok; "
-               "until CourseMainScene; wait 1000; press ok; until NewStudyScene; wait 1000; press up; " +
-               QString("press left; wait 500; ").repeated(3) + "press down; " + steps + "; wait 500");
+    player.logIn();
+    player.run(
+        "press ok; until CourseMainScene; wait 1000; press ok; until NewStudyScene; wait 1000; press up; " +
+        QString("press left; wait 500; ").repeated(3) + "press down; " + steps + "; wait 500");
 }
 
 } // namespace
@@ -70,4 +71,16 @@ BENCHMARK(fillIn) {
     make<HzTest1Scene>(QStringList{"我有一双小小手，一只左来一只右。", "小小手，小小手"})->startScene();
     player.opening("fill-in", "wait 500; press down; wait 100");
     player.moving("fill-in.answers", QString("press ok; wait 800; press right; wait 200;").repeated(8));
+}
+
+BENCHMARK(reviewPrompt) {
+    PlayerBench player;
+    // The character card teaches today's one card, which the practice page of the main menu then offers.
+    player.logIn();
+    player.run("press ok; until CourseMainScene; wait 1000; press ok; "
+               "until NewStudyScene; wait 2000; press ok; until HzScene; wait 2000");
+    player.backTo("MainScene");
+    player.run("wait 4500; press left; wait 1500; press left; wait 1500; press ok; wait 1500; press ok; "
+               "wait 1500; press right; wait 1500");
+    player.opening("practice.review-prompt", "press right; until TishiDlg; wait 500");
 }

@@ -29,6 +29,11 @@ std::map<QString, void (*)()>& benchmarks() {
     return all;
 }
 
+std::vector<void (*)()>& measuresAfterAll() {
+    static std::vector<void (*)()> all;
+    return all;
+}
+
 double threadTime() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
@@ -73,6 +78,11 @@ void run(const QString& name, void (*benchmark)()) {
 
 bool Bench::add(const char* name, void (*benchmark)()) {
     return benchmarks().emplace(name, benchmark).second;
+}
+
+bool Bench::addAfterAll(void (*measure)()) {
+    measuresAfterAll().push_back(measure);
+    return true;
 }
 
 void Bench::report(const QString& name, double value, const QString& unit, double limit) {
@@ -134,6 +144,10 @@ int main(int argc, char** argv) {
         };
         if (words.isEmpty() || std::ranges::any_of(words, names))
             run(name, benchmark);
+    }
+    if (words.isEmpty()) {
+        for (const auto measure : measuresAfterAll())
+            measure();
     }
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

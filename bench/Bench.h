@@ -23,6 +23,8 @@ constexpr double kMovingLimit = 24;
 constexpr double kOpeningLimit = 400;
 
 bool add(const char* name, void (*benchmark)());
+/// Adds a measure of the whole run, which is taken only after a run of all the benchmarks.
+bool addAfterAll(void (*measure)());
 /// Prints one row; the program fails when the value is over the limit.
 void report(const QString& name, double value, const QString& unit, double limit);
 

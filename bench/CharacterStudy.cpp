@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr auto kLogIn = "wait 5000; press ok; until CourseSelectDialog; wait 1000; press ok; wait 6000";
-
 /// Opens a scene within the first frame that is measured.
 void openSoon(void (*open)()) {
     Clock::after(1, {Run::owner(), open});
@@ -16,7 +14,7 @@ void openSoon(void (*open)()) {
 
 BENCHMARK(strokeOrder) {
     PlayerBench player;
-    player.run(kLogIn);
+    player.logIn();
     // Of 23 strokes.
     openSoon([] { make<HzStrokesScene>("罐")->startScene(); });
     player.opening("strokes.open", "until HzStrokesScene; wait 500");
@@ -25,7 +23,7 @@ BENCHMARK(strokeOrder) {
 
 BENCHMARK(selectivePlay) {
     PlayerBench player;
-    player.run(kLogIn);
+    player.logIn();
     player.run(
         "press ok; until CourseMainScene; wait 1000; press ok; until NewStudyScene; wait 2000; press ok; "
         "until HzScene; wait 1000; press ok; until HzVideoScene; wait 500");
@@ -33,11 +31,14 @@ BENCHMARK(selectivePlay) {
     player.run("press down; press down; press right; wait 100");
     player.opening("selection.editor.open", "press ok; until LujingScene; wait 500");
     player.moving("selection.preview", "press down; press ok; wait 12000");
+    // The first key ends the preview.
+    player.run(PlayerBench::keys("left left"));
+    player.opening("selection.help", "press ok; until LujingHelpScene; wait 500");
 }
 
 BENCHMARK(readAlong) {
     PlayerBench player;
-    player.run(kLogIn);
+    player.logIn();
     openSoon([] { make<BanduDialog>("好朋友一二三四五", QList<HzPy>{{"好", "hǎo"}})->startScene(); });
     player.opening("readalong.open", "until BanduDialog; wait 500");
     player.opening("readalong.chooser.open", "press ok; until PySelectDlg; wait 500");
@@ -46,7 +47,7 @@ BENCHMARK(readAlong) {
 
 BENCHMARK(characterFinder) {
     PlayerBench player;
-    player.run(kLogIn);
+    player.logIn();
     player.run("press right; wait 1000");
     player.opening("finder.open", "press ok; until FindfontPage; wait 500");
     player.moving("finder.choosing",

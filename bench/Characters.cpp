@@ -4,8 +4,8 @@
 BENCHMARK(characterCard) {
     constexpr double kSeekLimit = 200;
     PlayerBench player;
-    player.run("wait 5000; press ok; until CourseSelectDialog; wait 1000; press ok; wait 6000; press ok; "
-               "until CourseMainScene; wait 1000; press ok; until NewStudyScene; wait 2000");
+    player.logIn();
+    player.run("press ok; until CourseMainScene; wait 1000; press ok; until NewStudyScene; wait 2000");
     player.opening("card.open", "press ok; until HzScene; wait 1000");
     player.run("press up; press up");
     player.opening("card.next", "press ok; wait 1000");
@@ -17,4 +17,6 @@ BENCHMARK(characterCard) {
         QString("press right; wait 100; ").repeated(10) + QString("press left; wait 100; ").repeated(9);
     Bench::report("movie.seek.longest", player.frames(seeks + "wait 100").longest(), "blits", kSeekLimit);
     player.opening("story.open", "press up; until FontStory; wait 500");
+    player.backTo("HzScene");
+    player.opening("card.pinyin", PlayerBench::keys("up ok") + "; until PyBanduStudyScene; wait 1000");
 }

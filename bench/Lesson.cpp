@@ -2,7 +2,7 @@
 
 BENCHMARK(lesson) {
     PlayerBench player;
-    player.run("wait 5000; press ok; until CourseSelectDialog; wait 1000; press ok; wait 6000");
+    player.logIn();
     player.opening("course", "press ok; until CourseMainScene; wait 1000");
     player.moving("course.focus", "press right; wait 300; press down; wait 300; press left; wait 300; "
                                   "press up; wait 3000");
@@ -13,4 +13,6 @@ BENCHMARK(lesson) {
     player.moving("lesson.tabs", fiveTabs + fiveTabs + "wait 100");
     player.run("press left; wait 500; press down; wait 500");
     player.moving("lesson.words", "press ok; wait 4000; press right; wait 1000; press ok; wait 4000");
+    player.backTo("CourseMainScene");
+    player.opening("course.weeks", "press up; press ok; until WeekSelectDialog; wait 500");
 }

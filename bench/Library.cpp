@@ -24,7 +24,7 @@ QString presses(const QString& key, int times) {
 
 BENCHMARK(library) {
     PlayerBench player;
-    player.run("wait 5000; press ok; until CourseSelectDialog; wait 1000; press ok; wait 6000");
+    player.logIn();
     enlargeCatalogue();
     player.run("press up; wait 1500; press right; wait 6000");
     player.opening("library", "press ok; until DuyiDuScene; wait 1000");
@@ -36,6 +36,18 @@ BENCHMARK(library) {
                    "type xiao1; wait 200; press back; press right; press ok; until DuyiDuScene; wait 1000");
 }
 
+BENCHMARK(libraryHelp) {
+    PlayerBench player;
+    player.logIn();
+    player.run("press up; wait 1500; press right; wait 6000; press ok; until DuyiDuScene; wait 1000; " +
+               PlayerBench::keys("down down right right"));
+    player.opening("library.help", "press ok; until DuyiDuHelpScene; wait 1000");
+    // Up and down ten times over on the help page.
+    player.opening("library.download", QString("press up; wait 100; press down; wait 100; ").repeated(10) +
+                                           "until DownloadScene; wait 500");
+    player.moving("library.download", "wait 3000");
+}
+
 BENCHMARK(oldCourse) {
     PlayerBench player;
     player.run("wait 5000; press ok; until CourseSelectDialog; wait 1000; press down; press ok; wait 6000");
@@ -43,4 +55,11 @@ BENCHMARK(oldCourse) {
     player.opening("study", "press ok; until StudyScene; wait 1000");
     player.moving("study.focus", presses("right", 3) + "; " + presses("left", 3));
     player.opening("study.picker", "press menu; until LessonScene; wait 1000");
+    player.backTo("StudyMenuScene");
+    player.opening("study-menu.reader", "press down; press ok; until ReaderScene; wait 1000");
+    player.run("press back; wait 700");
+    player.opening("study-menu.pinyin", "press down; press ok; until PinyinScene; wait 1000");
+    player.run("press back; wait 700; press down; press ok; until TeachingDocScene; wait 1000");
+    // The first page of a run also loads and starts the web engine.
+    player.opening("study-menu.document", "press ok; until TeachingDocViewer; wait 2000");
 }

@@ -33,3 +33,11 @@ BENCHMARK(startScreen) {
     player.opening("start.login", "press ok; wait 100");
     player.moving("start.outro", "wait 1100");
 }
+
+BENCHMARK(waiting) {
+    PlayerBench player;
+    // A server that does not answer keeps the spinner turning.
+    player.run("wait 3000; fault stall");
+    player.opening("start.waiting", "press ok; until WaitingDlg; wait 500");
+    player.moving("start.waiting", "wait 3000");
+}

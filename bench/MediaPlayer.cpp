@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr auto kLogIn = "wait 5000; press ok; until CourseSelectDialog; wait 1000; press ok; wait 6000";
 constexpr auto kLeave = "press back; wait 100; press back; wait 1000";
 
 Ref<MediaInfo> item(const QString& title) {
@@ -24,7 +23,7 @@ void openSoon(const QList<Ref<MediaInfo>>& items) {
 
 BENCHMARK(mediaPlayer) {
     PlayerBench bench;
-    bench.run(kLogIn);
+    bench.logIn();
     // The song changes its picture with every line; the rhyme has none, so its layout moves.
     for (const auto& [name, title] : {std::pair{"pictures", "早上好"}, {"layout", "弟弟打鼓"}}) {
         for (int mode = 0; mode <= TextShowModeAlert::TS_MODE_ONLY_PY; ++mode) {
@@ -45,9 +44,25 @@ BENCHMARK(mediaPlayer) {
     bench.opening("media.five-minutes", "wait 1000");
 }
 
+BENCHMARK(mediaPinyin) {
+    PlayerBench bench;
+    bench.logIn();
+    // The reading of the fourth lesson of the first week, with pinyin turned on in the chooser of the text.
+    bench.run("press ok; until CourseMainScene; wait 1000; " + PlayerBench::keys("up ok up up ok") +
+              "; wait 1500; " + PlayerBench::keys("down ok") +
+              "; until NewStudyScene; wait 2000; press ok; "
+              "until VideoScene; wait 6000; " +
+              PlayerBench::keys("up left left ok up"));
+    bench.backTo("NewStudyScene");
+    bench.run("press ok; until VideoScene; wait 9000");
+    bench.opening("media.pinyin.read-along", "press right; until PyBanduDialog; wait 500");
+    bench.backTo("VideoScene");
+    bench.opening("media.pinyin.test", "press left; until PyTest1Scene; wait 1000");
+}
+
 BENCHMARK(mediaEndurance) {
     PlayerBench bench;
-    bench.run(kLogIn);
+    bench.logIn();
     openSoon({item("早上好"), item("静夜思"), item("弟弟打鼓"), item("三人行")});
     bench.run("wait 1000; press right");
     bench.opening("media.next", "press ok; wait 200");

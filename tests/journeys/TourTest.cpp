@@ -3,31 +3,10 @@
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
 #include "platform/text/TextField.h"
+#include "support/SceneClasses.h"
 #include "support/Walks.h"
 
-#include <QDirIterator>
-#include <QRegularExpression>
-
 namespace {
-
-/// Every class of the player that derives from `BaseScene`, but for those that only serve as a base.
-QSet<QString> sceneClasses() {
-    static const QRegularExpression declaration(R"(class (\w+)(?: final)? : public (\w+))");
-    QMultiHash<QString, QString> subclasses;
-    for (QDirIterator headers(Paths::sources, {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
-         headers.hasNext();) {
-        for (const auto& match : declaration.globalMatch(QString::fromUtf8(*Files::read(headers.next()))))
-            subclasses.insert(match.captured(2), match.captured(1));
-    }
-    QSet<QString> classes;
-    for (QStringList open{"BaseScene"}; !open.isEmpty();) {
-        const QString name = open.takeLast();
-        open += subclasses.values(name);
-        if (!subclasses.contains(name))
-            classes.insert(name);
-    }
-    return classes;
-}
 
 /// What is wrong with the texts on the screen, one line for each field: a character that runs past its box,
 /// a line that a box cuts off, or a whole text that lies off the screen while its box shows.
