@@ -53,7 +53,9 @@ public:
     const QList<QPoint> inlinePoints;
 
 private:
-    static size_t indexOf(QPoint p) { return static_cast<size_t>(p.y() * ORG_WIDTH + p.x()); }
+    static size_t indexOf(QPoint p) {
+        return static_cast<size_t>(p.y()) * ORG_WIDTH + static_cast<size_t>(p.x());
+    }
 
     void markLine(QPoint from, QPoint to, Type type);
     void fillFrom(QPoint seed);

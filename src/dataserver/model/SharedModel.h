@@ -27,5 +27,8 @@ protected:
     virtual void openFile() = 0;
 
 private:
+    SharedModel() = default;
+    friend Model;
+
     bool _tried = false;
 };

@@ -253,8 +253,11 @@ void BaseScene::keyHandle(const KeyEvent& e) {
             keyUpHandle(e);
         return;
     }
-    if (_keyDowns <= LONG_KEY_DELAY && ++_keyDowns > LONG_KEY_DELAY)
-        onLongKeyHandle(e);
+    if (_keyDowns <= LONG_KEY_DELAY) {
+        ++_keyDowns;
+        if (_keyDowns > LONG_KEY_DELAY)
+            onLongKeyHandle(e);
+    }
     keyDownHandle(e);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 /// Small helpers for texts and lists.
 namespace CommUtil {
 
@@ -43,7 +45,7 @@ template <class List>
 List randomArray(List& array) {
     List drawn;
     while (!array.empty()) {
-        const auto entry = array.begin() + static_cast<int>(Random::real() * (array.size() - 1) + 0.5);
+        const auto entry = array.begin() + std::lround(Random::real() * double(array.size() - 1));
         drawn.push_back(std::move(*entry));
         array.erase(entry);
     }

@@ -94,6 +94,7 @@ void openGame(int item, const Activity::List& list) {
     case Scratching: make<GygGameScene>(list)->startScene(); break;
     case Mosaic: make<CycGameScene>(list)->startScene(); break;
     case WordCompletion: make<YyyGameScene>(list)->startScene(); break;
+    default: break;
     }
 }
 

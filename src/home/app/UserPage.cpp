@@ -135,6 +135,7 @@ void UserPage::runEntry() {
         break;
     case Documents: make<TeachingDocScene>()->startScene(); break;
     case Pronunciation: make<SpeakSetDlg>()->popUpScene(this); break;
+    default: break;
     }
 }
 

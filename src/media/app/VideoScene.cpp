@@ -245,6 +245,7 @@ void VideoScene::pressButton() {
         _loopType = static_cast<LoopType>((static_cast<int>(_loopType) + 1) % kLoopTypes);
         Global::setLoopType(static_cast<int>(_loopType));
         break;
+    default: break;
     }
 }
 

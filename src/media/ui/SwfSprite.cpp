@@ -104,7 +104,8 @@ void SwfSprite::showLoadingPicture() {
 
 void SwfSprite::showHint(const QString& text) {
     if (!_hint) {
-        _hint = createTextHz(text, _height / 12, 0xFFFFFF);
+        const int textSize = _height / 12;
+        _hint = createTextHz(text, textSize, 0xFFFFFF);
         _hint->setSize(_width, 2 * _hint->textHeight());
     }
     _hint->setText(text);

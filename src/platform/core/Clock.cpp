@@ -52,8 +52,9 @@ void fireTimers() {
 }
 
 void callPerFrame(std::vector<Entry>& entries) {
-    // By index, because an action may add entries.
+    // By index and with a copy of the entry, because an action may add entries and so move the others.
     for (size_t i = 0; i < entries.size(); ++i) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         if (const Entry entry = entries[i]; entry->firstFrame <= Clock::frame())
             entry->action();
     }

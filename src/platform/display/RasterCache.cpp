@@ -95,7 +95,8 @@ QRect opaquePart(const QImage& image) {
 void makeRoom(qint64 wanted) {
     Cache& all = cache();
     const double budget = kBudget * all.screenPixels;
-    if ((all.pixels += wanted) <= budget)
+    all.pixels += wanted;
+    if (all.pixels <= budget)
         return;
 
     std::vector<Entry*> entries;

@@ -8,7 +8,7 @@ void EffectClip::play(Container& scene, Action done) {
         _clip = MovieClip::fromLibrary(_className);
     if (!_clip)
         return done();
-    _clip->setPosition(Global::WIDTH / 2, Global::HEIGHT / 2);
+    _clip->setPosition(Global::WIDTH / 2.0, Global::HEIGHT / 2.0);
     _clip->setScale(_scale);
     scene.addChild(_clip);
     Utils::playMovieClip(_clip, {&scene, [clip = _clip, done] {

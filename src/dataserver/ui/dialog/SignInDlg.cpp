@@ -62,13 +62,12 @@ void SignInDlg::keyHandle(const KeyEvent& e) {
 void SignInDlg::onKeyUp(Key key) {
     if (key == Key::Back)
         onBack();
-    else if (_spot == Spot::Code && key == Key::Ok)
-        focus(Spot::Code);
     else if (_spot == Spot::Code && (key == Key::Right || key == Key::Down))
         focus(Spot::Button);
     else if (_spot == Spot::Button && key == Key::Ok)
         login();
-    else if (_spot == Spot::Button && (key == Key::Left || key == Key::Up))
+    else if ((_spot == Spot::Code && key == Key::Ok) ||
+             (_spot == Spot::Button && (key == Key::Left || key == Key::Up)))
         focus(Spot::Code);
 }
 
