@@ -66,12 +66,15 @@ QRect hiddenBy(const Step& step) {
     return {};
 }
 
-QImage paintAside(const PaintList& items, const QRect& area, Caching caching) {
-    QImage image = PixelMemory::blankImage(area.size());
+/// Paints the items of `area` into the top left corner of `image`, which is cleared there first.
+void paintAside(QImage& image, const PaintList& items, const QRect& area, Caching caching) {
     QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(QPoint(), area.size()), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setClipRect(QRect(QPoint(), area.size()));
     painter.translate(-area.topLeft());
     composite(painter, items, area, caching);
-    return image;
 }
 
 /// The outline of a mask that is one opaque shape, in the target's pixels.
@@ -89,33 +92,40 @@ void paintLayer(QPainter& painter, const PaintItem& layer, const QRect& area, Ca
         outline.addPolygon(layer.outline);
         painter.setClipPath(outline, Qt::IntersectClip);
     }
-    // A mask of one shape is filled with the content, which spares a picture of the mask and its blending: a
-    // disc that opens over the whole screen stays cheap.
-    const auto shape = shapeOf(layer.mask);
+    // A mask of one shape is filled with the content in one go, which spares a picture of the mask and its
+    // blending: a disc that opens over the whole screen stays cheap.
+    if (const auto shape = shapeOf(layer.mask)) {
+        const QRectF inside = shape->boundingRect() & QRectF(area);
+        if (inside.isEmpty())
+            return;
+        const QRect part = inside.toAlignedRect() & area;
+        QImage image = PixelMemory::blankImage(part.size());
+        paintAside(image, layer.content, part, caching);
+        QBrush content(image);
+        content.setTransform(QTransform::fromTranslate(part.left(), part.top()));
+        painter.setClipRect(part, Qt::IntersectClip);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(content);
+        painter.drawPath(*shape);
+        return;
+    }
     const int rows = std::max(1, kStripPixels / area.width());
+    // One picture serves every strip, and a second one the mask.
+    QImage image = PixelMemory::blankImage({area.width(), std::min(rows, area.height())});
+    QImage mask;
     for (int top = area.top(); top <= area.bottom(); top += rows) {
         const QRect strip = QRect(area.left(), top, area.width(), rows) & area;
-        if (shape && !shape->intersects(QRectF(strip)))
-            continue;
-        QImage image = paintAside(layer.content, strip, caching);
-        if (shape && !shape->contains(QRectF(strip))) {
-            QBrush content(image);
-            content.setTransform(QTransform::fromTranslate(strip.left(), strip.top()));
-            painter.save();
-            painter.setClipRect(strip, Qt::IntersectClip);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(content);
-            painter.drawPath(*shape);
-            painter.restore();
-            continue;
-        }
-        if (!shape && !layer.mask.empty()) {
+        paintAside(image, layer.content, strip, caching);
+        if (!layer.mask.empty()) {
+            if (mask.isNull())
+                mask = PixelMemory::blankImage(image.size());
+            paintAside(mask, layer.mask, strip, caching);
             QPainter masker(&image);
             masker.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            masker.drawImage(0, 0, paintAside(layer.mask, strip, caching));
+            masker.drawImage(0, 0, mask);
         }
-        painter.drawImage(strip.topLeft(), image);
+        painter.drawImage(strip.topLeft(), image, QRect(QPoint(), strip.size()));
     }
 }
 

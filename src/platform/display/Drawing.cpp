@@ -89,6 +89,7 @@ bool Drawing::soleShape(QPainterPath& outline) const {
     case Shape::Kind::Points:
         outline.setFillRule(Qt::WindingFill);
         outline.addPolygon(QPolygonF(shape.points));
+        outline.closeSubpath();
         break;
     }
     return true;
