@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWindow>
 
 #include <csignal>
@@ -33,6 +34,7 @@ constexpr int kFramesUntilRest = 2 * Clock::kFrameRate;
 constexpr int kFramesPerWakeAtRest = 3;
 /// A disk so slow that its files take longer than this is better shown a picture without them.
 constexpr std::chrono::milliseconds kPatienceBeforeShowing{500};
+constexpr std::chrono::seconds kLongestUnseen{1};
 
 std::optional<Key> remoteKey(int key) {
     switch (key) {
@@ -92,6 +94,11 @@ public:
 
     void start(std::function<void()> shown) {
         _shown = std::move(shown);
+        // A window that is never exposed, as on a hidden desktop, must not keep what waits for its picture.
+        QTimer::singleShot(kLongestUnseen, this, [this] {
+            if (const auto shown = std::exchange(_shown, nullptr))
+                shown();
+        });
         _mode == Mode::FullScreen ? showFullScreen() : showNormal();
         requestActivate();
         _realTime.start();
