@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,6 +20,17 @@ constexpr int kDesignWidth = 1280;
 constexpr int kLaunches = 7;
 constexpr int kSettlingSeconds = 5;
 constexpr int kRestingSeconds = 15;
+constexpr int kPollMicroseconds = 1000;
+constexpr QRgb kEmptyWindowColour = 0xFF008080;
+/// Points of the start screen's scenery that nothing covers while it comes in: the sun, the sky, a hill and
+/// the grass, from the top of the screen to the bottom. A blank frame, or one half painted, has not all of
+/// them.
+const std::array<std::pair<QPoint, quint32>, 4> kScenery{{
+    {{109, 120}, 0xFFC83D},
+    {{640, 5}, 0x90D2F0},
+    {{200, 450}, 0xA9DCC3},
+    {{615, 703}, 0x5BB56A},
+}};
 
 /// A fresh installation with its stand-in.
 struct Player {
@@ -28,22 +40,24 @@ struct Player {
     QStringList arguments{"--home", home.path(), "--server", server.baseAddress()};
 };
 
-void awaitCovered(const VirtualScreen& screen, bool covered) {
-    if (!VirtualScreen::eventually([&] {
-            return (screen.pixel({0, 0}) != VirtualScreen::kGround) == covered;
-        }))
-        throw std::runtime_error(covered ? "no picture came" : "the window stayed");
-}
-
-double timeToPicture(VirtualScreen& screen, const QString& program, const QStringList& arguments) {
+/// In milliseconds from the program's start to the first frame of the server's own picture that shows what is
+/// asked, polled every millisecond on a fresh server, as someone watching the screen would see it.
+double timeToPicture(const QString& program, const QStringList& arguments,
+                     const std::function<bool(const QImage&)>& shown) {
+    VirtualScreen screen(Bench::kScreen, VirtualScreen::Framebuffer::Mapped);
+    const QImage frame = screen.frame();
     QElapsedTimer timer;
     timer.start();
     QProcess& process = screen.start(program, arguments);
-    awaitCovered(screen, true);
-    const auto time = static_cast<double>(timer.nsecsElapsed());
+    while (!shown(frame)) {
+        if (timer.elapsed() > VirtualScreen::kPatience.count())
+            throw std::runtime_error("no picture came");
+        QThread::usleep(kPollMicroseconds);
+    }
+    const double time = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    // Let the player close its databases as it would, so that the next start is an ordinary one.
     process.terminate();
     process.waitForFinished();
-    awaitCovered(screen, false);
     return time;
 }
 
@@ -81,15 +95,26 @@ double processorSeconds(const QProcess& process) {
 } // namespace
 
 BENCHMARK(launch) {
-    VirtualScreen screen(Bench::kScreen);
     const Player player;
-    std::vector<double> ratios(kLaunches);
-    for (double& ratio : ratios) {
-        const double empty =
-            timeToPicture(screen, QCoreApplication::applicationDirPath() + "/empty-window", {});
-        ratio = timeToPicture(screen, player.program, player.arguments) / empty;
+    const auto emptyWindowShown = [](const QImage& frame) {
+        return frame.pixel(frame.width() / 2, frame.height() / 2) == kEmptyWindowColour;
+    };
+    const auto sceneryShown = [](const QImage& frame) {
+        return std::ranges::all_of(kScenery, [&](const auto& point) {
+            const QPoint pixel = point.first * frame.width() / kDesignWidth;
+            return (frame.pixel(pixel) & 0xFFFFFF) == point.second;
+        });
+    };
+    std::vector<double> empty(kLaunches), scenery(kLaunches);
+    for (int run = 0; run < kLaunches; ++run) {
+        empty[run] =
+            timeToPicture(QCoreApplication::applicationDirPath() + "/empty-window", {}, emptyWindowShown);
+        scenery[run] = timeToPicture(player.program, player.arguments, sceneryShown);
     }
-    Bench::report("launch.first-picture", Bench::percentile(ratios, 0.5), "windows", 2.5);
+    const double emptyTime = Bench::percentile(empty, 0.5), sceneryTime = Bench::percentile(scenery, 0.5);
+    std::fprintf(stderr, "An empty window shows after %.0f ms, the start screen's scenery after %.0f ms.\n",
+                 emptyTime, sceneryTime);
+    Bench::report("launch.first-picture", sceneryTime / emptyTime, "windows", 2);
 }
 
 BENCHMARK(rest) {
@@ -102,5 +127,5 @@ BENCHMARK(rest) {
     const double before = processorSeconds(process);
     QThread::sleep(kRestingSeconds);
     Bench::report("rest.processor", (processorSeconds(process) - before) / kRestingSeconds * 100, "%", 0.8);
-    Bench::report("rest.memory", Bench::residentMebibytes(process.processId()), "MiB", 100);
+    Bench::report("rest.memory", Bench::residentMebibytes(process.processId()), "MiB", 80);
 }

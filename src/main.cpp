@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     }
 
     Window window(options.isSet("windowed") ? Window::Mode::Windowed : Window::Mode::FullScreen);
-    Mixer::openDevice();
+    // Loading the sound library would hold up the first picture by a third.
+    Mixer::awaitDevice();
     qiko::launch();
-    window.run();
+    window.run([] { Mixer::openDevice(); });
     return EXIT_SUCCESS;
 }

@@ -199,6 +199,27 @@ TEST_F(DisplayTest, PaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
         element->setMask(nullptr);
 }
 
+TEST_F(DisplayTest, AScreenThatHasRestedPaintsTheSameAsAFreshOne) {
+    Display::root().setSize({240, 180});
+    const auto ground = block(Display::root(), {0, 0, 240, 180}, kBlue);
+    const auto left = block(Display::root(), {0, 0, 60, 60}, kRed);
+    left->setRotation(30);
+    const auto moving = block(Display::root(), {0, 0, 40, 40}, kWhite);
+    Screen kept;
+    kept.refresh();
+    left->setVisible(false);
+    for (int frame = 0; frame < 4 * Clock::kFrameRate; ++frame) {
+        Clock::step();
+        kept.refresh();
+    }
+    left->setVisible(true);
+    moving->setPosition({100, 80});
+    kept.refresh();
+    Screen fresh;
+    fresh.refresh();
+    EXPECT_LE(largestDifference(kept.image, fresh.image), 2);
+}
+
 TEST_F(DisplayTest, OnlyAChangeThatShowsIsPainted) {
     block(Display::root(), {0, 0, 1280, 720}, kBlue);
     const auto small = block(Display::root(), {0, 0, 20, 20}, kRed);

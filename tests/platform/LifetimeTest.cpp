@@ -4,6 +4,9 @@
 #include "platform/input/Input.h"
 #include "support/PlatformTest.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 using testing::ElementsAre;
 
 namespace {
@@ -76,6 +79,25 @@ TEST_F(LifetimeTest, CallbacksGoWithTheirOwnerOrWhenItDropsThem) {
     Clock::after(10, {dropping.get(), [&] { calls += 100; }});
     Clock::advance(100);
     EXPECT_EQ(calls, 100);
+}
+
+TEST_F(LifetimeTest, WaitingForTheBackgroundDeliversWhatWasAskedAndWhatThatAskedInTurnButNotForLong) {
+    std::vector<int> delivered;
+    Loop::inBackground([] {}, {Run::owner(), [&] {
+                                   delivered.push_back(1);
+                                   Loop::inBackground([] {}, {Run::owner(), [&] { delivered.push_back(2); }});
+                               }});
+    Loop::awaitBackground(std::chrono::seconds(10));
+    EXPECT_EQ(delivered, (std::vector{1, 2}));
+
+    Loop::inBackground([] { QThread::msleep(500); }, {Run::owner(), [&] { delivered.push_back(3); }});
+    QElapsedTimer waited;
+    waited.start();
+    Loop::awaitBackground(std::chrono::milliseconds(20));
+    EXPECT_LT(waited.elapsed(), 400);
+    EXPECT_EQ(delivered.size(), 2U);
+    Loop::settle();
+    EXPECT_EQ(delivered.size(), 3U);
 }
 
 TEST_F(LifetimeTest, AChildSurvivesAMoveAndTheEndOfItsParent) {

@@ -20,14 +20,23 @@ protected:
     }
 
     /// Plays the sound on SDL's disk driver, and gives the left channel less its silent ends.
-    std::vector<qint16> playOnDevice(const QByteArray& mp3, int from, double volume) {
+    /// With `openedLate` the sound starts before the device opens.
+    std::vector<qint16> playOnDevice(const QByteArray& mp3, int from, double volume,
+                                     bool openedLate = false) {
         const QString path = home.filePath("device.raw");
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", path.toUtf8());
-        EXPECT_TRUE(Mixer::openDevice());
+        if (openedLate)
+            Mixer::awaitDevice();
+        else
+            EXPECT_TRUE(Mixer::openDevice());
         ends = 0;
         Playback playback;
         playback.start(Sound::fromBytes(mp3), from, volume, countEnd());
+        if (openedLate) {
+            Clock::advance(100);
+            EXPECT_TRUE(Mixer::openDevice());
+        }
         while (playback.playing()) {
             QThread::msleep(1000 / Clock::kFrameRate);
             Clock::step();
@@ -120,6 +129,23 @@ TEST_F(SoundTest, ReachesTheDeviceFromTheRightPlaceAtTheRightPitchAndVolume) {
             rises += heard[i - 1] < 0 && heard[i] >= 0;
         EXPECT_NEAR(rises, 440 * 0.4, 2);
     }
+}
+
+TEST_F(SoundTest, ASoundStartedBeforeTheDeviceOpensWaitsForItOrKeepsTimeWithoutOne) {
+    EXPECT_NEAR(playOnDevice(toneMp3(1000), 0, 1, true).size(), 44100, 50);
+
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    ends = 0;
+    Mixer::awaitDevice();
+    Playback playback;
+    playback.start(Sound::fromBytes(toneMp3(1000)), 0, 1, countEnd());
+    Clock::advance(400);
+    EXPECT_FALSE(Mixer::openDevice());
+    Clock::advance(500);
+    EXPECT_EQ(ends, 0);
+    Clock::advance(200);
+    EXPECT_EQ(ends, 1);
+    qunsetenv("SDL_AUDIODRIVER");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A real window, filled with one colour, that prints what reaches the display root.
 
+#include "platform/core/Loop.h"
 #include "platform/core/Run.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
@@ -7,13 +8,18 @@
 #include "platform/display/Display.h"
 #include "platform/input/InputEvents.h"
 
+#include <QThread>
+
 #include <iostream>
 
 int main(int argc, char** argv) {
     const Application application(argc, argv, Application::Output::Screen);
     Window window(Window::Mode::FullScreen);
     Display& root = Display::root();
-    root.drawing().fillRect(QRectF(QPointF(), root.size()), 0x5BB56A);
+    // Its colour comes from the worker thread a little later, as a layout read from the disk would.
+    Loop::inBackground(
+        [] { QThread::msleep(200); },
+        {Run::owner(), [&root] { root.drawing().fillRect(QRectF(QPointF(), root.size()), 0x5BB56A); }});
 
     for (const auto type : {KeyEvent::DOWN, KeyEvent::UP}) {
         root.addEventListener(type, Run::owner(), [](const KeyEvent& event) {

@@ -5,11 +5,17 @@ using testing::ElementsAre;
 
 namespace {
 
+constexpr quint32 kGreen = 0x5BB56A;
+
+QString probeProgram() {
+    return QDir::cleanPath(QString(Paths::bin) + "/../tests/window-probe");
+}
+
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(VirtualScreen::eventually([this] {
-            return screen.pixel({0, 0}) == 0x5BB56A && screen.pixel({1023, 767}) == 0x5BB56A;
+            return screen.pixel({0, 0}) == kGreen && screen.pixel({1023, 767}) == kGreen;
         }));
     }
 
@@ -24,9 +30,7 @@ protected:
         return lines;
     }
 
-    QProcess& startProbe() {
-        return screen.start(QDir::cleanPath(QString(Paths::bin) + "/../tests/window-probe"));
-    }
+    QProcess& startProbe() { return screen.start(probeProgram()); }
 
     VirtualScreen screen{{1024, 768}};
     QProcess& probe = startProbe();
@@ -68,6 +72,18 @@ TEST_F(WindowTest, ReleasesItsKeysWhenAnotherWindowTakesTheFocus) {
 
     screen.xdotool("keyup Up windowfocus " + window);
     EXPECT_THAT(linesUpTo("activate"), ElementsAre("activate"));
+}
+
+TEST(WindowPictureTest, TheFirstPictureHoldsWhatWasBeingReadWhenTheWindowOpened) {
+    VirtualScreen screen({1024, 768}, VirtualScreen::Framebuffer::Mapped);
+    const QImage frame = screen.frame();
+    screen.start(probeProgram());
+    quint32 first = VirtualScreen::kGround;
+    ASSERT_TRUE(VirtualScreen::eventually([&] {
+        first = frame.pixel(512, 384) & 0xFFFFFF;
+        return first != VirtualScreen::kGround;
+    }));
+    EXPECT_EQ(first, kGreen);
 }
 
 } // namespace

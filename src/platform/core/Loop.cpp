@@ -100,6 +100,20 @@ void Loop::runPosted() {
     Object::collect();
 }
 
+void Loop::awaitBackground(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    runPosted();
+    while (!queues().jobs.empty()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !queues().worker.waitForDone(static_cast<int>(left.count())))
+            break;
+        // The results come back as events to the application.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        runPosted();
+    }
+}
+
 void Loop::settle() {
     runPosted();
     if (queues().jobs.empty() && queues().activities.empty())

@@ -41,6 +41,10 @@ private:
 /// Calls everything posted, including what is posted meanwhile.
 void runPosted();
 
+/// Waits, at most this long, for the background work queued so far and for what its results start in turn
+/// (not for transfers), and delivers the results.
+void awaitBackground(std::chrono::milliseconds patience);
+
 /// For a hand-stepped clock: returns when every read, background job and transfer has finished and
 /// reported. A transfer that has stalled is left to meet its time-out on the clock.
 void settle();

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWindow>
 
 #include <csignal>
@@ -31,6 +32,9 @@ constexpr int kMostFramesAtOnce = Clock::kFrameRate;
 /// frames' logic is run a few at a time.
 constexpr int kFramesUntilRest = 2 * Clock::kFrameRate;
 constexpr int kFramesPerWakeAtRest = 3;
+/// A disk so slow that its files take longer than this is better shown a picture without them.
+constexpr std::chrono::milliseconds kPatienceBeforeShowing{500};
+constexpr std::chrono::seconds kLongestUnseen{1};
 
 std::optional<Key> remoteKey(int key) {
     switch (key) {
@@ -88,7 +92,13 @@ public:
         _frameTimer.callOnTimeout(this, &Surface::wake);
     }
 
-    void start() {
+    void start(std::function<void()> shown) {
+        _shown = std::move(shown);
+        // A window that is never exposed, as on a hidden desktop, must not keep what waits for its picture.
+        QTimer::singleShot(kLongestUnseen, this, [this] {
+            if (const auto shown = std::exchange(_shown, nullptr))
+                shown();
+        });
         _mode == Mode::FullScreen ? showFullScreen() : showNormal();
         requestActivate();
         _realTime.start();
@@ -207,6 +217,8 @@ private:
         painter.end();
         _store.endPaint();
         _store.flush(region);
+        if (const auto shown = std::exchange(_shown, nullptr))
+            Loop::post({Run::owner(), shown});
     }
 
     Mode _mode;
@@ -220,6 +232,7 @@ private:
     qint64 _lastBusyFrame = 0;
     bool _active = true;
     bool _wholeWindowDue = true;
+    std::function<void()> _shown;
 };
 
 Window::Window(Mode mode) : _surface(std::make_unique<Surface>(mode)) {}
@@ -228,10 +241,10 @@ Window::~Window() {
     Device::current().onKeepAwake = nullptr;
 }
 
-void Window::run() {
-    Loop::runPosted();
+void Window::run(std::function<void()> shown) {
+    Loop::awaitBackground(kPatienceBeforeShowing);
     if (Device::current().exited)
         return;
-    _surface->start();
+    _surface->start(std::move(shown));
     QCoreApplication::exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 /// Shows the display on the screen, steps the clock in real time and passes on the keyboard and the pointer.
@@ -12,8 +13,9 @@ public:
     explicit Window(Mode mode);
     ~Window();
 
-    /// Returns after `Device::exit`.
-    void run();
+    /// Returns after `Device::exit`. The window shows once the files asked for so far have been read, so that
+    /// its first picture is a whole one; `shown` is called after that picture.
+    void run(std::function<void()> shown = {});
 
 private:
     class Surface;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Loop.h"
 #include "platform/display/Images.h"
+#include "platform/display/PixelMemory.h"
 #include "platform/display/Renderer.h"
 
 #include <QPainter>
@@ -13,9 +14,12 @@ constexpr int kLongestSide = 8192;
 } // namespace
 
 Bitmap::Bitmap(int pixelWidth, int pixelHeight, Argb fill)
-    : Bitmap(QImage(std::clamp(pixelWidth, 1, kLongestSide), std::clamp(pixelHeight, 1, kLongestSide),
-                    qAlpha(fill) == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)) {
-    this->fill(fill);
+    : Bitmap(PixelMemory::blankImage(
+          {std::clamp(pixelWidth, 1, kLongestSide), std::clamp(pixelHeight, 1, kLongestSide)},
+          qAlpha(fill) == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)) {
+    // The pixels come zeroed, and a full screen of them is worth not touching twice.
+    if (fill != 0)
+        this->fill(fill);
 }
 
 Bitmap::Bitmap(const QImage& pixels) : _pixels(std::make_unique<QImage>(pixels)) {}

@@ -71,18 +71,17 @@ void giveBack(void* held) {
 
 } // namespace
 
-QImage PixelMemory::blankImage(QSize size) {
-    constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
+QImage PixelMemory::blankImage(QSize size, QImage::Format format) {
     const size_t bytes = size.isEmpty() ? 0 : roundUp(sizeof(QRgb) * size.width() * size.height(), kPage);
     if (bytes < kLeastMapped) {
-        QImage image(size, kFormat);
+        QImage image(size, format);
         image.fill(0);
         return image;
     }
     auto block = takeSpare(bytes);
     if (!block)
         block = mapBlock(bytes);
-    return block ? QImage(block->bytes, size.width(), size.height(), kFormat, giveBack, new Block(*block))
+    return block ? QImage(block->bytes, size.width(), size.height(), format, giveBack, new Block(*block))
                  : QImage();
 }
 

@@ -6,8 +6,8 @@
 /// page by page costs more than painting it. Internal to the platform, and for its own thread only.
 namespace PixelMemory {
 
-/// A transparent image; null when there is no memory for it.
-QImage blankImage(QSize size);
+/// A transparent image, or a black one in a format without alpha; null when there is no memory for it.
+QImage blankImage(QSize size, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 /// Gives back what was kept for reuse.
 void dropSpares();
 

@@ -222,6 +222,17 @@ void RasterCache::endRound() {
     ++cache().round;
 }
 
+void RasterCache::trim() {
+    Cache& all = cache();
+    all.pixels = 0;
+    for (auto& [identity, list] : all.byIdentity) {
+        std::erase_if(list, [&all](const Entry& entry) { return entry.lastRound + 1 < all.round; });
+        for (const Entry& entry : list)
+            all.pixels += areaOf(entry.raster.image.size());
+    }
+    std::erase_if(all.byIdentity, [](const auto& pair) { return pair.second.empty(); });
+}
+
 void RasterCache::setDisplaySize(QSize size) {
     cache().screenPixels = std::max(areaOf(size), areaOf({1280, 720}));
 }

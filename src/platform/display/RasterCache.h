@@ -26,6 +26,8 @@ std::optional<Raster> near(const Artwork& artwork, const Matrix& matrix);
 
 /// To be called after every painting, so that the cache can tell which bitmaps are in use.
 void endRound();
+/// Gives back every bitmap that the last painting did not use, for a display that has come to rest.
+void trim();
 void setDisplaySize(QSize size);
 void forget(quint64 identity);
 

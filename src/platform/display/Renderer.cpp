@@ -11,6 +11,8 @@
 
 #include <unordered_map>
 
+#include <malloc.h>
+
 namespace {
 
 /// Artwork is painted exactly again once its scale and turn have rested for this many frames.
@@ -119,7 +121,20 @@ struct Renderer::State {
     qint64 frame = 0;
     qint64 lastChange = 0;
     bool anyRough = false;
+    bool resting = false;
 };
+
+namespace {
+
+/// A still screen keeps only what it shows: the pages it has left, the spare blocks and the heap's free
+/// memory go back to the system, and come again when something moves.
+void rest() {
+    RasterCache::trim();
+    PixelMemory::dropSpares();
+    malloc_trim(0);
+}
+
+} // namespace
 
 Renderer::Renderer() : _state(std::make_unique<State>()) {}
 
@@ -133,10 +148,11 @@ QRegion Renderer::prepare() {
         std::exchange(_state->revision, display.contentRevision()) != display.contentRevision();
     _state->items.clear();
     if (!resized && !changed && !_state->anyRough) {
-        if (Clock::frame() - _state->lastChange > kFramesUntilIdle)
-            PixelMemory::dropSpares();
+        if (Clock::frame() - _state->lastChange > kFramesUntilIdle && !std::exchange(_state->resting, true))
+            rest();
         return {};
     }
+    _state->resting = false;
     _state->lastChange = Clock::frame();
 
     const QRect window(QPoint(), display.size());

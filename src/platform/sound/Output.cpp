@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -13,6 +15,46 @@ constexpr int kBufferFrames = 2048;
 constexpr int kFullGain = 256;
 constexpr int kFractionBits = 16;
 constexpr size_t kDecodedFrames = 1152;
+
+/// The sound library is loaded only when the device is opened: with the libraries it needs it would take
+/// longer to load at the program's start than all the rest of the player.
+struct Library {
+    Library() : handle(dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
+        const auto find = [this](auto& function, const char* name) {
+            function =
+                handle ? reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name))
+                       : nullptr;
+            whole = whole && function;
+        };
+        find(SetHint, "SDL_SetHint");
+        find(InitSubSystem, "SDL_InitSubSystem");
+        find(GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
+        find(OpenAudioDevice, "SDL_OpenAudioDevice");
+        find(CloseAudioDevice, "SDL_CloseAudioDevice");
+        find(Quit, "SDL_Quit");
+        find(LockAudioDevice, "SDL_LockAudioDevice");
+        find(UnlockAudioDevice, "SDL_UnlockAudioDevice");
+        find(PauseAudioDevice, "SDL_PauseAudioDevice");
+    }
+
+    void* handle;
+    bool whole = true;
+    decltype(&SDL_SetHint) SetHint;
+    decltype(&SDL_InitSubSystem) InitSubSystem;
+    decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+    decltype(&SDL_Quit) Quit;
+    decltype(&SDL_LockAudioDevice) LockAudioDevice;
+    decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+};
+
+/// Never unloaded: the library's own threads may outlive the device.
+const Library& sdl() {
+    static const auto* library = new Library;
+    return *library;
+}
 
 } // namespace
 
@@ -77,12 +119,14 @@ void Track::mixInto(std::span<qint32> sum) {
 }
 
 std::unique_ptr<Output> Output::open() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!sdl().whole)
+        return nullptr;
+    sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl().InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     std::unique_ptr<Output> output(new Output);
     // The dummy driver keeps time worse than the clock does.
-    if (qstrcmp(SDL_GetCurrentAudioDriver(), "dummy") == 0)
+    if (qstrcmp(sdl().GetCurrentAudioDriver(), "dummy") == 0)
         return nullptr;
 
     const SDL_AudioSpec wanted{
@@ -96,28 +140,28 @@ std::unique_ptr<Output> Output::open() {
             },
         .userdata = output.get(),
     };
-    output->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    output->_device = sdl().OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     return output->_device != 0 ? std::move(output) : nullptr;
 }
 
 Output::~Output() {
     if (_device != 0)
-        SDL_CloseAudioDevice(_device);
-    SDL_Quit();
+        sdl().CloseAudioDevice(_device);
+    sdl().Quit();
 }
 
 void Output::add(std::shared_ptr<Track> track) {
-    SDL_LockAudioDevice(_device);
+    sdl().LockAudioDevice(_device);
     _tracks.push_back(std::move(track));
-    SDL_UnlockAudioDevice(_device);
-    SDL_PauseAudioDevice(_device, 0);
+    sdl().UnlockAudioDevice(_device);
+    sdl().PauseAudioDevice(_device, 0);
 }
 
 void Output::remove(const std::shared_ptr<Track>& track) {
-    SDL_LockAudioDevice(_device);
+    sdl().LockAudioDevice(_device);
     std::erase(_tracks, track);
-    SDL_UnlockAudioDevice(_device);
-    SDL_PauseAudioDevice(_device, _tracks.empty());
+    sdl().UnlockAudioDevice(_device);
+    sdl().PauseAudioDevice(_device, static_cast<int>(_tracks.empty()));
 }
 
 void Output::fill(std::span<qint16> samples) {

@@ -40,7 +40,7 @@ public:
 
     void add(const Voice& voice) {
         _voices.push_back(voice);
-        if (voice->track)
+        if (voice->track && output)
             output->add(voice->track);
         if (!_tick.running())
             _tick.everyFrame({this, &Voices::noticeEnds}, Clock::Phase::Sound);
@@ -49,7 +49,7 @@ public:
     void stop(const Voice& voice) {
         voice->stoppedAt = voice->position();
         voice->ended = nullptr;
-        if (const auto track = std::exchange(voice->track, nullptr))
+        if (const auto track = std::exchange(voice->track, nullptr); track && output)
             output->remove(track);
         std::erase(_voices, voice);
         if (_voices.empty())
@@ -61,7 +61,18 @@ public:
             stop(voice);
     }
 
+    /// Gives the device the tracks that waited for it, or lets them keep time in silence without one.
+    void deviceOpened() {
+        for (const Voice& voice : _voices) {
+            if (voice->track && output)
+                output->add(voice->track);
+            else
+                voice->track = nullptr;
+        }
+    }
+
     std::unique_ptr<Output> output;
+    bool deviceAwaited = false;
 
 private:
     void noticeEnds() {
@@ -112,7 +123,7 @@ void Playback::start(const Ref<Sound>& sound, int from, double volume, Action en
     from = std::clamp(from, 0, sound->length());
     _voice = std::make_shared<Voice>(Voice{from, sound->length(), Clock::now(), std::move(ended)});
     auto& voices = perRun<Voices>();
-    if (voices.output)
+    if (voices.output || voices.deviceAwaited)
         _voice->track = std::make_shared<Track>(sound->_mp3, from, volume);
     voices.add(_voice);
     Journal::note(Journal::Topic::Sounds, sound->_name);
@@ -137,10 +148,17 @@ void Playback::setVolume(double volume) {
 }
 
 bool Mixer::openDevice() {
-    auto& output = perRun<Voices>().output;
-    if (!output)
-        output = Output::open();
-    return output != nullptr;
+    auto& voices = perRun<Voices>();
+    if (!voices.output)
+        voices.output = Output::open();
+    if (std::exchange(voices.deviceAwaited, false))
+        voices.deviceOpened();
+    return voices.output != nullptr;
+}
+
+void Mixer::awaitDevice() {
+    auto& voices = perRun<Voices>();
+    voices.deviceAwaited = !voices.output;
 }
 
 void Mixer::stopAll() {

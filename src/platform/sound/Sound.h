@@ -51,6 +51,8 @@ namespace Mixer {
 
 /// False when the machine has no sound device; sounds then keep time in silence.
 bool openDevice();
+/// Until `openDevice`, sounds that start wait for the device instead of keeping time in silence.
+void awaitDevice();
 /// Stops every playback, without end notices.
 void stopAll();
 
