@@ -96,6 +96,9 @@ TEST(StarterContent, ToneCardsNameOnlyWhatTheArchiveHolds) {
             EXPECT_EQ(row.text("ciimage"), "");
     }
     EXPECT_GE(pictured.size(), 150);
+    // Three cards in four show a picture of their word.
+    EXPECT_GE(4 * column("hz.db", "SELECT count(*) AS value FROM pyextra WHERE ciimage != ''").toInt(),
+              3 * column("hz.db", "SELECT count(*) AS value FROM pyextra WHERE ci != ''").toInt());
     EXPECT_EQ(column("hz.db",
                      "SELECT printf('%s,%s,%s,%s,%d,%d', sm, ym, ym1, ym2, type, id < 1597) AS value "
                      "FROM pyextra WHERE py IN ('ài', 'juān', 'mā', 'yú')"),
