@@ -59,8 +59,14 @@ void makeDictionary(Build& build) {
         const Syllable syllable = Syllable::parse(entry.reading);
         const auto choice = chosen.find({entry.character, entry.reading});
         const QString word = choice == chosen.end() ? entry.word : choice->word;
-        if (const QString fault = faultOf(entry, word); !fault.isEmpty())
-            choice == chosen.end() ? throw ContentError(fault) : choice->row.fail(fault);
+        // A second reading is listed only with a word.
+        if (word.isEmpty() && entry.reading != readingsOf(entry.character).first())
+            continue;
+        if (const QString fault = faultOf(entry, word); !fault.isEmpty()) {
+            if (choice == chosen.end())
+                throw ContentError(fault);
+            choice->row.fail(fault);
+        }
         build.dictionary.insert("zi", {entry.character, entry.reading, word, syllable.digitForm()});
         if (syllable.tone != kNeutralTone)
             toned[syllable.digitForm()] = entry.reading;
