@@ -1,4 +1,5 @@
 #include "BuiltContent.h"
+#include "language/Dictionary.h"
 #include "sound/Script.h"
 
 #include <gmock/gmock.h>
@@ -54,4 +55,40 @@ TEST(Script, BlendsFromTheSoundsThatTeachersUse) {
             sounds << utterance.letters;
         EXPECT_EQ(sounds.join(' '), expected);
     }
+}
+
+TEST(Script, KnowsHowSchoolBooksMarkYiAndBu) {
+    const std::pair<QString, QString> right[] = {
+        {"一个", "yí gè"},        {"一起", "yì qǐ"},
+        {"不怕", "bú pà"},        {"不好", "bù hǎo"},
+        {"看一看", "kàn yi kàn"}, {"第一", "dì yī"},
+        {"十一月", "shí yī yuè"}, {"一和二", "yī hé èr"},
+        {"对不起", "duì bu qǐ"},  {"说一句，一", "shuō yí jù yī"},
+    };
+    for (const auto& [text, pinyin] : right)
+        EXPECT_EQ(toneChangeFault(Phrase::checked(text, pinyin)), "") << text.toStdString();
+
+    const std::tuple<QString, QString, QString> wrong[] = {
+        {"一个", "yī gè", "一 in \"一个\" is marked yí at school, not yī"},
+        {"大家一起", "dà jiā yí qǐ", "一 in \"家一起\" is marked yì at school, not yí"},
+        {"它不怕", "tā bù pà", "不 in \"它不怕\" is marked bú at school, not bù"},
+        {"看一看", "kàn yī kàn", "一 in \"看一看\" is marked yi at school, not yī"},
+        {"第一名", "dì yì míng", "一 in \"第一名\" is marked yī at school, not yì"},
+    };
+    for (const auto& [text, pinyin, fault] : wrong)
+        EXPECT_EQ(toneChangeFault(Phrase::checked(text, pinyin)), fault) << text.toStdString();
+}
+
+TEST(Dictionary, ShowsAWordOnlyForTheReadingThatItAlwaysHas) {
+    const QList<QStringList> haoChi{{"hǎo", "chī"}, {"hào", "chī"}};
+    const QList<QStringList> dongXi{{"dōng", "xi"}, {"dōng", "xī"}};
+    const QList<QStringList> baiBai{{"bài", "bai"}, {"bái", "bái"}};
+    const std::tuple<QString, QList<QStringList>, QChar, QString, bool> cases[] = {
+        {"好吃", haoChi, u'好', "hào", false}, {"好吃", haoChi, u'好', "hǎo", false},
+        {"好吃", haoChi, u'吃', "chī", true},  {"东西", dongXi, u'西', "xī", true},
+        {"拜拜", baiBai, u'拜', "bái", false}, {"拜拜", {{"bài", "bai"}}, u'拜', "bài", true},
+        {"小手", {}, u'手', "shǒu", false},
+    };
+    for (const auto& [word, readings, character, syllable, reads] : cases)
+        EXPECT_EQ(readsAs(word, readings, character, syllable), reads) << word.toStdString();
 }

@@ -60,6 +60,9 @@ TEST(StarterContent, DictionaryGivesMainReadingsAndCommonCharactersFirst) {
     EXPECT_EQ(column("zi.db", "SELECT pinyin AS value FROM zi WHERE hz = '长'"), "cháng zhǎng");
     EXPECT_EQ(column("zi.db", "SELECT hz || ci AS value FROM zi WHERE pinyin = 'shǒu' LIMIT 1"), "手小手");
     EXPECT_EQ(column("zi.db", "SELECT py AS value FROM py WHERE pinyin IN ('lǜ', 'jú', 'de')"), "ju2 lv4");
+    // The dictionary also reads 好吃 hào chī and 高中 gāo zhòng, so they show neither reading.
+    EXPECT_EQ(column("zi.db", "SELECT pinyin || ci AS value FROM zi WHERE hz IN ('好', '中')"),
+              "zhōng中间 zhòng打中 hǎo好看 hào爱好");
     for (const Sql::Row& row : query("zi.db", "SELECT py FROM py"))
         EXPECT_TRUE(QFile::exists(sitePath("app/qiko/upload/sound/py/" + row.text("py") + ".mp3")));
 }
@@ -93,6 +96,9 @@ TEST(StarterContent, ToneCardsNameOnlyWhatTheArchiveHolds) {
             EXPECT_EQ(row.text("ciimage"), "");
     }
     EXPECT_GE(pictured.size(), 150);
+    // Three cards in four show a picture of their word.
+    EXPECT_GE(4 * column("hz.db", "SELECT count(*) AS value FROM pyextra WHERE ciimage != ''").toInt(),
+              3 * column("hz.db", "SELECT count(*) AS value FROM pyextra WHERE ci != ''").toInt());
     EXPECT_EQ(column("hz.db",
                      "SELECT printf('%s,%s,%s,%s,%d,%d', sm, ym, ym1, ym2, type, id < 1597) AS value "
                      "FROM pyextra WHERE py IN ('ài', 'juān', 'mā', 'yú')"),

@@ -1,3 +1,4 @@
+#include "strokes/Strokes.h"
 #include "BuiltContent.h"
 #include "base/Table.h"
 #include "strokes/Brush.h"
@@ -46,6 +47,37 @@ TEST(Brush, PaintsADiscButNeverAcrossAGap) {
     EXPECT_TRUE(left.contains(QPoint(125, 120)));
 }
 
+TEST(Strokes, ShapeMustBearOutTheName) {
+    // Lines in the square of 450, y growing downwards.
+    const QPolygonF down({{200, 50}, {200, 250}, {202, 400}});
+    const QPolygonF downAndBack({{200, 50}, {200, 250}, {202, 400}, {185, 390}, {170, 380}});
+    const QPolygonF acrossAndDown({{100, 100}, {250, 105}, {350, 110}, {345, 300}});
+    const QPolygonF across({{100, 100}, {250, 105}, {350, 110}});
+    const QPolygonF wavy({{100, 100}, {200, 104}, {300, 98}, {350, 103}});
+    const struct {
+        QString name;
+        QPolygonF path;
+        QString fault;
+    } cases[] = {
+        {"竖钩", downAndBack, ""},
+        {"竖钩", down, "竖钩 does not end in a hook"},
+        {"竖", downAndBack, ""},
+        {"横折", acrossAndDown, ""},
+        {"横折", across, "横折 does not fold"},
+        {"横折", wavy, "横折 does not fold"},
+        // Folded early, with no hook at the end.
+        {"横折钩", acrossAndDown + QPolygonF({{345, 420}}), "横折钩 does not end in a hook"},
+        {"横折钩", acrossAndDown + QPolygonF({{330, 290}}), ""},
+        {"竖折折钩", acrossAndDown + QPolygonF({{330, 290}}), ""},
+        // The package's lines stop before this hook.
+        {"竖弯钩", QPolygonF({{100, 50}, {100, 300}, {120, 320}, {350, 320}}), ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name.toStdString());
+        EXPECT_EQ(shapeFault(Stroke{.path = test.path}, test.name), test.fault);
+    }
+}
+
 TEST(Strokes, OfTheLexiconAreCoveredByTheBrush) {
     double worst = 1;
     for (const Sql::Row& row : query("hz.db", "SELECT hz FROM hzinfo")) {
@@ -87,6 +119,11 @@ TEST(Strokes, HaveTheNamesThatSchoolbooksGiveThem) {
         {"乃", "横折折折钩 撇"},
         {"朵", "撇 横折弯 横 竖 撇 捺"},
         {"专", "横 横 竖折撇 点"},
+        {"书", "横折钩 竖折折钩 竖 点"},
+        {"马", "横折 竖折折钩 提"},
+        {"妈", "撇点 撇 提 横折 竖折折钩 提"},
+        {"虫", "竖 横折 横 竖 提 点"},
+        {"热", "横 竖钩 提 撇 横折弯钩 点 点 点 点 点"},
     };
     for (const auto& [character, expected] : cases) {
         QStringList actual;

@@ -11,6 +11,16 @@ struct Usage {
     QString word;
 };
 
+const QHash<QString, QList<QStringList>>& allReadingsOfWords() {
+    static const auto readings = [] {
+        QHash<QString, QList<QStringList>> byWord;
+        for (const ListedWord& word : listedWords())
+            byWord[word.text] << word.syllables;
+        return byWord;
+    }();
+    return readings;
+}
+
 QHash<std::pair<QChar, QString>, Usage> usagesOfReadings() {
     QSet<QChar> common;
     for (const CommonCharacter& entry : commonCharacters())
@@ -27,7 +37,8 @@ QHash<std::pair<QChar, QString>, Usage> usagesOfReadings() {
         for (const int i : {0, 1}) {
             Usage& usage = usages[{word.text[i], word.syllables[i]}];
             usage.frequency += word.frequency;
-            if (isFit && usage.word.isEmpty())
+            if (isFit && usage.word.isEmpty() &&
+                readsAs(word.text, readingsOfWord(word.text), word.text[i], word.syllables[i]))
                 usage.word = word.text;
         }
     }
@@ -57,6 +68,27 @@ QList<DictionaryEntry> rankedEntries() {
 }
 
 } // namespace
+
+bool readsAs(const QString& word, const QList<QStringList>& readings, QChar character,
+             const QString& syllable) {
+    const Syllable wanted = Syllable::parse(syllable);
+    const auto agrees = [&](const QString& given) {
+        const Syllable listed = Syllable::parse(given);
+        return listed == wanted || (listed.letters == wanted.letters &&
+                                    (listed.tone == kNeutralTone || wanted.tone == kNeutralTone));
+    };
+    return !readings.isEmpty() && std::ranges::all_of(readings, [&](const QStringList& reading) {
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (word[i] == character && !agrees(reading.value(i)))
+                return false;
+        }
+        return true;
+    });
+}
+
+QList<QStringList> readingsOfWord(const QString& word) {
+    return allReadingsOfWords().value(word);
+}
 
 const QList<DictionaryEntry>& dictionaryEntries() {
     static const QList<DictionaryEntry> entries = rankedEntries();

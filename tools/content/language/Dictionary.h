@@ -15,6 +15,14 @@ struct DictionaryEntry {
 /// uses are left out.
 const QList<DictionaryEntry>& dictionaryEntries();
 
+/// Whether each of the readings that the dictionary gives a word (one syllable a character) reads the
+/// character so wherever it stands, or the same syllable lightly. 好吃 is read hǎo chī and hào chī, and so
+/// shows no reading of 好.
+bool readsAs(const QString& word, const QList<QStringList>& readings, QChar character,
+             const QString& syllable);
+/// The dictionary's readings of a word of two characters; empty when it lacks the word.
+QList<QStringList> readingsOfWord(const QString& word);
+
 /// Every reading of a common character, each once, in alphabetical order and then by tone.
 const QList<Syllable>& dictionarySyllables();
 

@@ -28,10 +28,14 @@ QHash<QChar, QStringList> readReadings() {
 }
 
 bool isReadingOf(QChar character, const Syllable& given) {
-    return std::ranges::any_of(readingsOf(character), [&](const QString& text) {
-        const Syllable reading = Syllable::parse(text);
-        return reading.letters == given.letters && (given.tone == reading.tone || given.tone == kNeutralTone);
-    });
+    // Texts mark 一 and 不 with the tone that they change to, as school books do.
+    static const QHash<QChar, QStringList> changedTones{{u'一', {"yí", "yì"}}, {u'不', {"bú"}}};
+    return std::ranges::any_of(readingsOf(character) + changedTones.value(character),
+                               [&](const QString& text) {
+                                   const Syllable reading = Syllable::parse(text);
+                                   return reading.letters == given.letters &&
+                                          (given.tone == reading.tone || given.tone == kNeutralTone);
+                               });
 }
 
 } // namespace

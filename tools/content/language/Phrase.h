@@ -12,7 +12,7 @@ struct Phrase {
     QStringList syllables; ///< Tone-marked, one for each Chinese character.
 
     /// `pinyin` holds the syllables, separated by blanks, as "mā" or "ma1". Any reading may also be
-    /// given the neutral tone. Throws ContentError.
+    /// given the neutral tone, and 一 and 不 the tones that they change to. Throws ContentError.
     static Phrase checked(const QString& text, const QString& pinyin);
     static Phrase fromRow(const Row& row, const QString& textColumn, const QString& pinyinColumn);
 

@@ -59,7 +59,11 @@ QString soundOf(const QString& letters) {
 // 一 keeps its first tone where it counts or numbers rather than measures.
 bool isCounting(const QString& characters, qsizetype at) {
     const bool endsNumber = at > 0 && QStringView(u"第十初周期").contains(characters[at - 1]);
-    return endsNumber || QStringView(u"一二三四五六七八九十月").contains(characters[at + 1]);
+    const auto isNumeral = [&](qsizetype i) {
+        return i < characters.size() && QStringView(u"一二三四五六七八九十月").contains(characters[i]);
+    };
+    // 一和二 counts too.
+    return endsNumber || isNumeral(at + 1) || (characters[at + 1] == u'和' && isNumeral(at + 2));
 }
 
 Script clauseOf(const QString& characters, const QStringList& syllables) {
@@ -119,11 +123,51 @@ QList<int> spokenTones(const QString& characters, const QStringList& syllables) 
     return tones;
 }
 
+namespace {
+
+// Runs of characters, of pinyin, and single other signs.
+const QRegularExpression& pieces() {
+    static const QRegularExpression pattern(R"((?<han>[\x{4E00}-\x{9FA5}]+)|(?<pinyin>\p{Ll}+)|(?<other>.))");
+    return pattern;
+}
+
+} // namespace
+
+QString toneChangeFault(const Phrase& phrase) {
+    qsizetype spoken = 0;
+    for (const QRegularExpressionMatch& piece : pieces().globalMatch(phrase.text)) {
+        if (!piece.hasCaptured("han"))
+            continue;
+        const QString clause = piece.captured();
+        const QStringList written = phrase.syllables.mid(spoken, clause.size());
+        spoken += clause.size();
+        // The rule starts from the dictionary's tones.
+        QStringList listed = written;
+        for (qsizetype i = 0; i < clause.size(); ++i) {
+            if (const int tone = Syllable::parse(written[i]).tone; tone != kNeutralTone && clause[i] == u'一')
+                listed[i] = "yī";
+            else if (tone != kNeutralTone && clause[i] == u'不')
+                listed[i] = "bù";
+        }
+        const QList<int> tones = spokenTones(clause, listed);
+        for (qsizetype i = 0; i < clause.size(); ++i) {
+            const Syllable given = Syllable::parse(written[i]);
+            if (!QStringView(u"一不").contains(clause[i]) || given.tone == tones[i] ||
+                (given.tone == kNeutralTone && tones[i] != kNeutralTone))
+                continue;
+            return QString("%1 in \"%2\" is marked %3 at school, not %4")
+                .arg(clause[i])
+                .arg(clause.mid(std::max<qsizetype>(0, i - 1), 3), Syllable{given.letters, tones[i]}.marked(),
+                     written[i]);
+        }
+    }
+    return {};
+}
+
 Script speechOf(const Phrase& phrase) {
-    static const QRegularExpression pieces(R"((?<han>[\x{4E00}-\x{9FA5}]+)|(?<pinyin>\p{Ll}+)|(?<other>.))");
     Script script;
     qsizetype spoken = 0;
-    for (const QRegularExpressionMatch& piece : pieces.globalMatch(phrase.text)) {
+    for (const QRegularExpressionMatch& piece : pieces().globalMatch(phrase.text)) {
         const QString text = piece.captured();
         if (piece.hasCaptured("han")) {
             script << clauseOf(text, phrase.syllables.mid(spoken, text.size()));

@@ -5,34 +5,71 @@
 namespace content {
 namespace {
 
-// A word chosen for children beats the most frequent one.
-QHash<std::pair<QChar, QString>, QString> chosenWords(const Tables& tables) {
-    QHash<std::pair<QChar, QString>, QString> chosen;
+struct Choice {
+    QString word;
+    Row row;
+};
+
+using Choices = QHash<std::pair<QChar, QString>, Choice>;
+
+// A word chosen for children beats the most frequent one: first those of the dictionary's own table, then
+// the words of the cards and of the lessons.
+Choices chosenWords(const Tables& tables) {
+    Choices chosen;
+    for (const Row& row : readTable("dictionary_words.tsv")) {
+        const QString reading = row.blame([&] { return Syllable::parse(row.required("reading")).marked(); });
+        if (!row["word"].isEmpty() &&
+            (!row["word"].contains(row.character("character")) || readingsOfWord(row["word"]).isEmpty()))
+            row.fail(QString("the dictionary has no word \"%1\" of %2").arg(row["word"], row["character"]));
+        chosen[{row.character("character"), reading}] = {row["word"], row};
+    }
     for (const Character& entry : tables.characters) {
         const Phrase& word = entry.word;
-        chosen[{entry.character, word.syllables[word.text.indexOf(entry.character)]}] = word.text;
+        const std::pair key{entry.character, word.syllables[word.text.indexOf(entry.character)]};
+        if (!chosen.contains(key))
+            chosen.insert(key, {word.text, entry.row});
     }
     for (const Word& word : tables.words) {
         const QString characters = hanOf(word.phrase.text);
         for (qsizetype i = 0; i < characters.size(); ++i) {
-            QString& choice = chosen[{characters[i], word.phrase.syllables[i]}];
-            choice = choice.isEmpty() ? word.phrase.text : choice;
+            if (const std::pair key{characters[i], word.phrase.syllables[i]}; !chosen.contains(key))
+                chosen.insert(key, {word.phrase.text, word.row});
         }
     }
     return chosen;
 }
 
+// The word must read the character so wherever the dictionary lists it. One that the dictionary lacks
+// (小手) comes from a table of ours whose own pinyin gave its reading.
+QString faultOf(const DictionaryEntry& entry, const QString& word) {
+    const QList<QStringList> readings = readingsOfWord(word);
+    if (readings.isEmpty() || readsAs(word, readings, entry.character, entry.reading))
+        return {};
+    return QString("the dictionary reads %1 in \"%2\" otherwise than %3")
+        .arg(entry.character)
+        .arg(word, entry.reading);
+}
+
 } // namespace
 
 void makeDictionary(Build& build) {
-    const auto chosen = chosenWords(build.tables);
+    const Choices chosen = chosenWords(build.tables);
     QMap<QString, QString> toned;
-    for (const auto& [character, reading, word] : dictionaryEntries()) {
-        const Syllable syllable = Syllable::parse(reading);
-        build.dictionary.insert(
-            "zi", {character, reading, chosen.value({character, reading}, word), syllable.digitForm()});
+    for (const DictionaryEntry& entry : dictionaryEntries()) {
+        const Syllable syllable = Syllable::parse(entry.reading);
+        const auto choice = chosen.find({entry.character, entry.reading});
+        const QString word = choice == chosen.end() ? entry.word : choice->word;
+        // A second reading is listed only with a word.
+        if (word.isEmpty() && entry.reading != readingsOf(entry.character).first())
+            continue;
+        if (const QString fault = faultOf(entry, word); !fault.isEmpty()) {
+            if (choice == chosen.end())
+                throw ContentError(fault);
+            choice->row.fail(fault);
+        }
+        build.dictionary.insert("zi", {entry.character, entry.reading, word, syllable.digitForm()});
         if (syllable.tone != kNeutralTone)
-            toned[syllable.digitForm()] = reading;
+            toned[syllable.digitForm()] = entry.reading;
     }
     for (const auto& [digitForm, reading] : toned.asKeyValueRange())
         build.dictionary.insert("py", {digitForm, reading});

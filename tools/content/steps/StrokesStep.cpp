@@ -37,12 +37,23 @@ QVariantList strokeRow(const CommonCharacter& common, const QString& knownKinds)
     return {common.number, common.character, strokes.size(), pointList(strokes), kinds};
 }
 
+// The names of the strokes of a card are checked by hand; their shapes must bear them out.
+void checkShapes(const Character& entry, const QHash<QChar, QString>& names) {
+    const QList<Stroke> strokes = strokesOf(entry.character);
+    for (qsizetype i = 0; i < strokes.size(); ++i) {
+        if (const QString fault = shapeFault(strokes[i], names.value(strokes[i].kind)); !fault.isEmpty())
+            entry.row.fail(QString("stroke %1 of %2: %3").arg(i + 1).arg(entry.character).arg(fault));
+    }
+}
+
 } // namespace
 
 void makeStrokes(Build& build) {
     QString kinds;
+    QHash<QChar, QString> names;
     for (const Row& row : readTable("stroke_kinds.tsv", "code")) {
         kinds += row.character("code");
+        names[row.character("code")] = row["name"];
         build.output.app("data/sound/bh/" + row["code"] + ".mp3",
                          row.blame([&] { return spokenMp3(row["name"], row["pinyin"]); }));
     }
@@ -55,6 +66,7 @@ void makeStrokes(Build& build) {
          mapped(commonCharacters(), [&](const CommonCharacter& common) { return strokeRow(common, kinds); }))
         database.insert("strokes", row);
     build.output.app("data/strokes.db", database.bytes());
+    forEach(build.tables.characters, [&](const Character& entry) { checkShapes(entry, names); });
 }
 
 } // namespace content

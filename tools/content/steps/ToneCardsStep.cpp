@@ -69,6 +69,8 @@ public:
         const Word word = _examples.contains(syllable.marked()) ? *_examples[syllable.marked()] : Word();
         QStringList parts{syllable.initial(), medial, rest};
         parts.removeAll(QString());
+        _withWord += word.phrase.text.isEmpty() ? 0 : 1;
+        _withPicture += word.picture.isEmpty() ? 0 : 1;
 
         _build.lexicon.insert("pyextra",
                               {nextId(syllable), syllable.initial(), syllable.final(),
@@ -76,6 +78,14 @@ public:
                                syllable.tone, syllable.marked(), int(typeOf(syllable)), word.phrase.text,
                                word.phrase.syllables.join('|'), blend, pureBlend, pureBlend, parts.join('|'),
                                addWordSound(word.phrase), pictureName(word)});
+    }
+
+    /// How many cards show a picture of their word, of those that have a word.
+    QString pictureShare() const {
+        return QString("%1 of %2 tone cards with a word show a picture of it (%3 %)")
+            .arg(_withPicture)
+            .arg(_withWord)
+            .arg(_withWord == 0 ? 0 : 100 * _withPicture / _withWord);
     }
 
     FileSet sounds() const {
@@ -112,6 +122,8 @@ private:
     QMap<QString, Script> _scripts;
     int _nextCombination = 1;
     int _nextOther = kFirstUnblendedId;
+    int _withWord = 0;
+    int _withPicture = 0;
 };
 
 FileSet makeWordPictures(Build& build) {
@@ -137,6 +149,7 @@ void makeToneCards(Build& build) {
     ToneCards cards(build);
     for (const Syllable& syllable : cardSyllables(build.tables))
         cards.add(syllable);
+    std::printf("%s\n", qPrintable(cards.pictureShare()));
     FileSet archive = cards.sounds();
     archive.insert(makeWordPictures(build));
     build.output.dataFile(DataFile::PinyinArchive, zipped(archive));

@@ -14,11 +14,11 @@
 namespace content {
 
 QDataStream& operator<<(QDataStream& out, const Stroke& stroke) {
-    return out << stroke.outline << stroke.median << stroke.kind;
+    return out << stroke.outline << stroke.median << stroke.path << stroke.kind;
 }
 
 QDataStream& operator>>(QDataStream& in, Stroke& stroke) {
-    return in >> stroke.outline >> stroke.median >> stroke.kind;
+    return in >> stroke.outline >> stroke.median >> stroke.path >> stroke.kind;
 }
 
 namespace {
@@ -56,10 +56,16 @@ QPolygon outlineOf(const QString& svgPath) {
     return outline;
 }
 
-QPolygon evenlySpaced(const QJsonArray& median) {
-    QPainterPath path(toSquare(median[0][0].toDouble(), median[0][1].toDouble()));
+QPolygonF pathOf(const QJsonArray& median) {
+    QPolygonF path;
     for (const QJsonValue& point : median)
-        path.lineTo(toSquare(point[0].toDouble(), point[1].toDouble()));
+        path << toSquare(point[0].toDouble(), point[1].toDouble());
+    return path;
+}
+
+QPolygon evenlySpaced(const QPolygonF& line) {
+    QPainterPath path;
+    path.addPolygon(line);
     const int steps = std::max(2, int(std::ceil(path.length() / kMedianStep)));
     QPolygon points;
     for (int i = 0; i <= steps; ++i)
@@ -181,7 +187,8 @@ QList<Stroke> packagedStrokes(QChar character) {
     QList<Stroke> strokes;
     for (qsizetype i = 0; i < shapes["strokes"].toArray().size(); ++i) {
         const QPolygon outline = outlineOf(shapes["strokes"][i].toString());
-        strokes << Stroke{outline, fittedMedian(outline, evenlySpaced(shapes["medians"][i].toArray()))};
+        const QPolygonF path = pathOf(shapes["medians"][i].toArray());
+        strokes << Stroke{outline, fittedMedian(outline, evenlySpaced(path)), path};
         if (strokes.last().median.isEmpty())
             throw ContentError(QString("stroke %1 of %2 has no inside").arg(i + 1).arg(character));
     }
@@ -206,10 +213,67 @@ std::optional<Row> fixFor(QChar character) {
     return fix == fixes.end() ? std::nullopt : std::optional(*fix);
 }
 
+// The line with only the points that stand further than the tolerance from the straight way between
+// their neighbours (Douglas and Peucker).
+QPolygonF simplified(const QPolygonF& line, double tolerance) {
+    if (line.size() < 3)
+        return line;
+    const QLineF chord(line.first(), line.last());
+    const auto offset = [&](QPointF point) {
+        const QPointF way = point - chord.p1();
+        return chord.length() == 0 ? QLineF(chord.p1(), point).length()
+                                   : std::abs(way.x() * chord.dy() - way.y() * chord.dx()) / chord.length();
+    };
+    qsizetype farthest = 1;
+    for (qsizetype i = 2; i < line.size() - 1; ++i)
+        farthest = offset(line[i]) > offset(line[farthest]) ? i : farthest;
+    if (offset(line[farthest]) < tolerance)
+        return {line.first(), line.last()};
+    QPolygonF result = simplified(line.first(farthest + 1), tolerance);
+    result.removeLast();
+    return result << simplified(line.sliced(farthest), tolerance);
+}
+
+double lengthOf(const QPolygonF& line) {
+    double length = 0;
+    for (qsizetype i = 1; i < line.size(); ++i)
+        length += QLineF(line[i - 1], line[i]).length();
+    return length;
+}
+
+// The largest change of direction, in degrees, at a corner of the line from the given share of its
+// length onwards.
+double sharpestTurn(const QPolygonF& line, double from) {
+    double sharpest = 0;
+    double along = 0;
+    for (qsizetype i = 1; i + 1 < line.size(); ++i) {
+        along += QLineF(line[i - 1], line[i]).length();
+        const double turn = QLineF(line[i - 1], line[i]).angleTo(QLineF(line[i], line[i + 1]));
+        if (along >= from * lengthOf(line))
+            sharpest = std::max(sharpest, std::min(turn, 360 - turn));
+    }
+    return sharpest;
+}
+
 } // namespace
 
+QString shapeFault(const Stroke& stroke, const QString& name) {
+    // In the package's square of 1024 a hook is some 30 long and a fold's arms some 100.
+    constexpr double kHookTolerance = 12.0 * kStrokeSquare / 1024;
+    constexpr double kShortestFold = 20.0 * kStrokeSquare / 1024;
+    constexpr double kTurn = 50;
+    const bool isUntraced = name == "竖弯钩" || name == "横折弯钩" || name == "横斜钩";
+    if (name.contains("钩") && !isUntraced &&
+        sharpestTurn(simplified(stroke.path, kHookTolerance), 0.5) < kTurn)
+        return QString("%1 does not end in a hook").arg(name);
+    const double foldTolerance = std::max(kShortestFold, 0.05 * lengthOf(stroke.path));
+    if (name.contains("折") && sharpestTurn(simplified(stroke.path, foldTolerance), 0) < kTurn)
+        return QString("%1 does not fold").arg(name);
+    return {};
+}
+
 QList<Stroke> strokesOf(QChar character) {
-    QList<Stroke> strokes = cached("strokes-2", serialised(packagesDigest(), character),
+    QList<Stroke> strokes = cached("strokes-3", serialised(packagesDigest(), character),
                                    [&] { return packagedStrokes(character); });
     const std::optional<Row> fix = fixFor(character);
     if (fix && !(*fix)["order"].isEmpty())

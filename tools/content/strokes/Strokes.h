@@ -12,11 +12,18 @@ struct Stroke {
     /// In the direction of writing. Every point lies inside the outline, and the brush, set on each in
     /// turn, covers the stroke.
     QPolygon median;
+    /// The package's own line through the stroke, which keeps the turns that the brush's way smooths.
+    QPolygonF path;
     /// Its row of content/stroke_kinds.tsv.
     QChar kind;
 };
 
 /// Cached; may be called from several threads. Throws ContentError for a character without shapes.
 QList<Stroke> strokesOf(QChar character);
+
+/// Why a stroke of this shape cannot bear the name, or nothing: a hook (钩) must turn back in the last
+/// half of its way, and a fold (折) must turn somewhere. The package's lines stop before the upward flick
+/// of 竖弯钩 and 横折弯钩 and the tip of 横斜钩, so their hooks go unchecked.
+QString shapeFault(const Stroke& stroke, const QString& name);
 
 } // namespace content

@@ -2,6 +2,7 @@
 
 #include "language/OpenData.h"
 #include "language/Syllable.h"
+#include "sound/Script.h"
 
 namespace content {
 namespace {
@@ -56,12 +57,16 @@ MediaLine lineFrom(const Row& row, Quotation& quotation) {
         std::ranges::all_of(line.melody, [](const Note& note) { return note.keys.size() == 1; });
     if (!line.melody.isEmpty() && !isSingable)
         row.fail("the melody needs one note for each character");
+    if (const QString fault = toneChangeFault(line.phrase); !fault.isEmpty())
+        row.fail(fault);
     return line;
 }
 
 MediaItem itemFrom(const Row& row) {
     MediaItem item{row.number("id"), MediaClass(row.choice("class", kClassNames)),
                    MediaForm(row.choice("form", kFormNames)), Phrase::fromRow(row, "title", "title_pinyin")};
+    if (const QString fault = toneChangeFault(item.title); !fault.isEmpty())
+        row.fail(fault);
     if (item.id < 1 || item.id >= kFirstReadingId)
         row.fail(QString("the id must lie between 1 and %1").arg(kFirstReadingId - 1));
     // The player shows a poem's second subtitle line as its author.

@@ -2,6 +2,7 @@
 
 #include "base/Parallel.h"
 #include "language/OpenData.h"
+#include "sound/Script.h"
 
 #include <QRegularExpression>
 
@@ -52,6 +53,8 @@ Character characterFrom(const Row& row) {
                           row};
     if (!entry.sentence.text.contains(character))
         row.fail(QString("the sentence does not have %1").arg(character));
+    if (const QString fault = toneChangeFault(entry.sentence); !fault.isEmpty())
+        row.fail(fault);
     row.blame([&] {
         checkWordTest(entry);
         checkFontHas(entry.distractors + entry.story);
