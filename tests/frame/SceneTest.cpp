@@ -158,7 +158,8 @@ TEST_F(SceneTest, LosingTheFocusSilencesAndPausesEverySceneAndRegainingItResumes
 
     driver().activate();
     EXPECT_TRUE(qiko::_activity);
-    EXPECT_TRUE(BgSoundPlayer::isPlaying());
+    wait(100);
+    EXPECT_TRUE(BgSoundPlayer::isPlaying()) << "from the next frame on";
     EXPECT_FALSE(SoundPlayer::isPlaying()) << "the channels wait for their next sound";
     EXPECT_THAT(log, ElementsAre("below pause", "above pause", "below resume", "above resume"));
 }

@@ -71,3 +71,22 @@ TEST_F(SoundPlayerTest, TheMusicResumesLoopsAndObeysItsSwitch) {
     BgSoundPlayer::replay();
     EXPECT_FALSE(BgSoundPlayer::isPlaying());
 }
+
+TEST_F(SoundPlayerTest, MusicLetGoOnAndSilencedInOneStepIsNeverStartedAndKeepsItsPlace) {
+    BgSoundPlayer::load();
+    Clock::advance(2000);
+    BgSoundPlayer::pause();
+    started();
+    for (const bool pausing : {true, false}) {
+        BgSoundPlayer::replay();
+        pausing ? BgSoundPlayer::pause() : BgSoundPlayer::stop();
+        Clock::advance(500);
+        EXPECT_THAT(started(), IsEmpty());
+        EXPECT_FALSE(BgSoundPlayer::isPlaying());
+    }
+    // A second of the track is left, and then it begins again.
+    BgSoundPlayer::replay();
+    Clock::advance(1200);
+    EXPECT_TRUE(BgSoundPlayer::isPlaying());
+    EXPECT_EQ(started().size(), 2);
+}

@@ -214,7 +214,8 @@ TEST_F(ActivitiesTest, UnusableCharactersAreSkippedAndAListOfThemEndsWithAMessag
     press("back back", kAnimation);
 
     open<PracticeScene>(QString("二龘"));
-    EXPECT_EQ(toast(), Global::STUDY_NOTANY_HZ);
+    EXPECT_EQ(toast(), Activity::NOTHING_USABLE);
+    shot("practice-nothing-usable");
     EXPECT_EQ(scene(), "MainScene");
     wait(kAnimation);
 
@@ -222,7 +223,7 @@ TEST_F(ActivitiesTest, UnusableCharactersAreSkippedAndAListOfThemEndsWithAMessag
     EXPECT_THAT(play(Words, 2), testing::Each("一"));
     press("back");
     open<YyyGameScene>(Activity::listOf("龘"), true);
-    EXPECT_EQ(toast(), Global::STUDY_NOTANY_HZ);
+    EXPECT_EQ(toast(), Activity::NOTHING_USABLE);
     EXPECT_EQ(scene(), "MainScene");
     open<YyyGameScene>(Activity::listOf("龘"), false);
     EXPECT_TRUE(shows(TishiDlg::TVSTR2));

@@ -150,9 +150,11 @@ TEST_F(CharacterCardTest, PlaysPausesSeeksAndReplaysTheMovie) {
     press("ok");
     EXPECT_TRUE(shows("认识汉字"));
     EXPECT_FALSE(shows("再看一遍"));
+    sounds();
     press("back");
     EXPECT_EQ(scene(), "HzScene");
     EXPECT_FALSE(BgSoundPlayer::isPlaying());
+    EXPECT_FALSE(heard("bg.mp3")) << "the music is not let go on only to be silenced";
 }
 
 TEST_F(CharacterCardTest, TheStoryHoldsTheMovieAndPlaysTheIntroduction) {
@@ -164,10 +166,12 @@ TEST_F(CharacterCardTest, TheStoryHoldsTheMovieAndPlaysTheIntroduction) {
     press("ok");
     untilShown("看图识字");
     wait(10'000);
+    sounds();
     press("back");
     EXPECT_EQ(scene(), "FontStory");
     EXPECT_FALSE(shows("看图识字"));
     EXPECT_FALSE(BgSoundPlayer::isPlaying());
+    EXPECT_FALSE(heard("bg.mp3")) << "the music is not let go on only to be silenced";
 
     press("back");
     EXPECT_LE(stripTime(), 3);

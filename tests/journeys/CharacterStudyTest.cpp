@@ -169,11 +169,13 @@ TEST_F(SelectivePlayTest, KeepsAnOwnSelectionOverARestart) {
     press("down ok", 0);
     EXPECT_EQ(watch(), QList({2, 4, 12, 13}));
     EXPECT_EQ(toast(), "已退出预览");
+    sounds();
     press("ok back left ok");
     until("LujingHelpScene");
     press("ok left ok");
     EXPECT_EQ(scene(), "LujingSetDlg");
     EXPECT_FALSE(BgSoundPlayer::isPlaying());
+    EXPECT_FALSE(heard("bg.mp3")) << "the music is not let go on only to be silenced";
 
     press("ok");
     until("LujingScene");
@@ -232,8 +234,10 @@ TEST_F(CharacterStudyTest, GoesFromASubtitleLineThroughTheReadingChooserToACard)
     press("back right ok");
     until("HzScene");
     EXPECT_TRUE(shows("péng")) << "one reading needs no chooser";
+    sounds();
     press("back");
     EXPECT_FALSE(BgSoundPlayer::isPlaying());
+    EXPECT_FALSE(heard("bg.mp3")) << "the music is not let go on only to be silenced";
     press("up ok", 100);
     EXPECT_EQ(scene(), "VideoScene");
     EXPECT_TRUE(media.isPlaying());

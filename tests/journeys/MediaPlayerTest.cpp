@@ -4,6 +4,7 @@
 #include "frame/utils/BgSoundPlayer.h"
 #include "media/app/VideoScene.h"
 #include "media/ui/TextShowModeAlert.h"
+#include "practice/app/FillInScene.h"
 #include "support/Marks.h"
 #include "support/Tone.h"
 #include "support/Walks.h"
@@ -186,6 +187,25 @@ TEST_F(MediaPlayerTest, AStoryWithoutAudioIsScrolledByHand) {
     press("back");
     EXPECT_EQ(scene(), "NewStudyScene");
     EXPECT_FALSE(TextShowModeAlert::getTopAlert());
+}
+
+TEST_F(MediaPlayerTest, APageMarkOfAStoryIsNeverPartOfItsTextOrOfATest) {
+    logIn();
+    // The second page does not begin on a line of its own.
+    read(ReadingText::Story, "小猫钓鱼。它很高兴。#P#小狗看书。\n#P#小鸟唱歌。");
+    EXPECT_TRUE(shows("-- 2/3 --"));
+    shot("media-read-pages");
+    EXPECT_EQ(view().getStringAll(), QStringList({"小猫钓鱼。它很高兴。", "小狗看书。", "小鸟唱歌。"}));
+    EXPECT_EQ(view().getCurHzStringLine(), "小猫钓鱼。它很高兴。");
+    EXPECT_EQ(view().getCurHzString(), "小猫钓鱼。它很高兴。小狗看书。小鸟唱歌。");
+
+    press("left");
+    until("HzTest1Scene");
+    EXPECT_EQ(BaseScene::getScene<FillInScene>()->question().sentence(), "小猫钓鱼");
+    press("back");
+    press("right");
+    until("BanduDialog");
+    EXPECT_FALSE(driver().texts().join("").contains('-'));
 }
 
 TEST_F(MediaPlayerTest, EveryKindOfReadingOffersItsOwnPassageAndReachesItsLastLine) {

@@ -13,6 +13,8 @@
 #include "pinyin/app/PyVideoScene.h"
 #include "pinyin/ui/dialog/PyBanduDialog.h"
 #include "pinyin/utils/PyTables.h"
+#include "platform/display/Display.h"
+#include "platform/movie/MovieClip.h"
 #include "support/Flags.h"
 #include "support/Walks.h"
 
@@ -425,6 +427,29 @@ TEST_F(PinyinTest, ATurnedCardTurnsBackSilentlyAndAnotherCardCutsTheSounds) {
     EXPECT_THAT(sounds(), testing::Each(testing::Not("bytes"))) << "the word of the card left is not read";
     press("left ok", 1500);
     EXPECT_TRUE(heard("bytes"));
+}
+
+TEST_F(PinyinTest, ACardLeftWhileItTurnsOverKeepsNoPictureAndTheNextCardPlays) {
+    openTable();
+    make<PyExtraScene>("b")->startScene();
+    until("PyExtraScene");
+    press("ok");
+    press("ok", 0);
+    // The current card is the largest; turning over, it narrows.
+    const auto turning = [] {
+        bool found = false;
+        Display::root().forEachDrawn([&](const Element& element, const Matrix&, const QRectF&) {
+            const auto* card = dynamic_cast<const MovieClip*>(&element);
+            found |= card && BaseUI::getTextField(card, "hz") && element.scaleX() < 1.3;
+        });
+        return found;
+    };
+    ASSERT_TRUE(driver().until(turning));
+    press("right", 1500);
+    shot("tone-cards-left-while-turning");
+    sounds();
+    press("ok", 300);
+    EXPECT_THAT(sounds(), ElementsAre("bytes")) << "the card reached plays, and none turns back in silence";
 }
 
 TEST_F(PinyinTest, ACharacterAndALineLeadToTheBreakdown) {

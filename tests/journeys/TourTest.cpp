@@ -1,7 +1,9 @@
 #include "frame/Installation.h"
 #include "frame/ui/Global.h"
+#include "frame/utils/FocusUtil.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "support/SceneClasses.h"
 #include "support/Walks.h"
@@ -45,6 +47,33 @@ void noteTextFaults(const Element& element, const Matrix& matrix, const QRectF& 
     }
 }
 
+/// A focused control, the hand, or what the hand points at, that shows in part while the rest of it lies off
+/// the screen; and a hand that hides the middle of what it points at. A control shows its focus in its second
+/// state.
+void noteFocusOffScreen(const Element& element, const Matrix& matrix, const QRectF& screen,
+                        QStringList& faults) {
+    const auto* clip = dynamic_cast<const MovieClip*>(&element);
+    const bool focusedControl =
+        clip && clip->totalFrames() == 2 && clip->currentFrame() == 2 && !clip->playing();
+    const bool marker = &element == FocusUtil::_focusObj.get() || FocusUtil::isFocus(&element);
+    if (!focusedControl && !marker)
+        return;
+    const QRectF box = matrix.map(element.bounds());
+    if (box.intersects(screen) && !screen.adjusted(-1, -1, 1, 1).contains(box)) {
+        faults += QString("\"%1\" at %2,%3 %4x%5")
+                      .arg(element.name())
+                      .arg(box.x())
+                      .arg(box.y())
+                      .arg(box.width())
+                      .arg(box.height());
+    }
+    if (&element == FocusUtil::_focusObj.get() && FocusUtil::_target) {
+        const Container& target = *FocusUtil::_target;
+        if (box.contains(target.displayMatrix().map(target.bounds()).center()))
+            faults += QString("the hand hides the middle of what it points at");
+    }
+}
+
 } // namespace
 
 /// One walk through the whole player with the remote. `scripts/tour` keeps its screenshots.
@@ -71,6 +100,17 @@ protected:
             EXPECT_THAT(faults, testing::IsEmpty()) << name.toStdString();
         }
         visited.insert(name);
+        lookAtFocus(name);
+    }
+
+    /// Every look, not only the first, sees that the focus lies whole on the screen.
+    void lookAtFocus(const QString& name) {
+        QStringList faults;
+        const QRectF screen(QPointF(), Display::root().size());
+        Display::root().forEachDrawn([&](const Element& element, const Matrix& matrix, const QRectF&) {
+            noteFocusOffScreen(element, matrix, screen, faults);
+        });
+        EXPECT_THAT(faults, testing::IsEmpty()) << name.toStdString();
     }
 
     void backTo(const QString& name) {
@@ -89,6 +129,7 @@ protected:
     }
 
     void start();
+    void menuPages();
     void characters();
     void readings();
     void activities();
@@ -114,6 +155,18 @@ void TourTest::start() {
     visit("ok", "CourseMainScene");
     visit("up ok", "WeekSelectDialog");
     press("up up ok", 1500);
+    backTo("MainScene");
+    menuPages();
+    press("ok");
+    until("CourseMainScene");
+}
+
+/// Each page of the main menu with its menu raised.
+void TourTest::menuPages() {
+    for (int page = 0; page < 4; ++page) {
+        press("left", 1500);
+        lookAtFocus("MainScene");
+    }
 }
 
 void TourTest::characters() {
@@ -124,6 +177,8 @@ void TourTest::characters() {
     visit("right ok", "HzStrokesScene", 1500);
     backTo("HzScene");
     visit("left up ok", "PyBanduStudyScene");
+    press("up left");
+    lookAtFocus("PyBanduStudyScene");
     backTo("HzScene");
     visit("down ok", "HzVideoScene", 9000);
     visit("up", "FontStory");

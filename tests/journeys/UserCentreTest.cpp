@@ -87,7 +87,11 @@ TEST_F(UserCentreTest, OnAndroidTheVideosPlayFromTheServerUnlessThereIsACopy) {
 
 TEST_F(UserCentreTest, TheMusicSwitchAndThePronunciationOutlastARestart) {
     enter();
-    press("down right ok left left ok");
+    EXPECT_TRUE(shows("切换"));
+    press("down");
+    EXPECT_FALSE(shows("切换")) << "the side keys move the hand over the settings";
+    shot("user-centre-settings");
+    press("right ok left left ok");
     until("SpeakSetDlg");
     press("left");
     EXPECT_TRUE(heard("ym2_2"));
@@ -132,6 +136,9 @@ TEST_F(UserCentreTest, TheDocumentsAreBrowsedAndWithoutAnEngineAToastSaysSo) {
     Files::removeTree(AppFile::getAppRoot() + "/teaching_docs");
     press("ok");
     EXPECT_EQ(toast(), "暂无教案");
+    EXPECT_FALSE(shows("打开")) << "an empty shelf has nothing to open";
+    EXPECT_TRUE(shows("返回"));
+    shot("teaching-docs-empty");
 }
 
 TEST_F(UserCentreTest, ADocumentScrollsAndCanOpenNoFileOutsideItsFolder) {

@@ -8,6 +8,8 @@ enum Frame { kNormal = 1, kChosen, kNotSelectable };
 
 constexpr int kPinyinSize = 38;
 constexpr int kPinyinDrop = 4;
+/// The room that a label leaves at each side of its button; a longer one is made smaller to keep it.
+constexpr double kLabelMargin = 7;
 constexpr int kCharacterSize = 100;
 constexpr Rgb kInk = 0x3B2F2A;
 constexpr Rgb kChosenInk = 0xFFFFFF;
@@ -24,11 +26,12 @@ BoardButton::BoardButton(Row row, int index, const QString& className)
     addChild(_face);
 }
 
-void BoardButton::addLabel(const Ref<TextField>& label, double drop) {
+void BoardButton::addLabel(const Ref<TextField>& label, double drop, double margin) {
     _label = label;
-    label->setSize(_width, _height);
+    label->setSize(_width - 2 * margin, _height);
     label->setCenteredVertically(true);
-    addUI(label, 0, drop);
+    label->setOverflow(Overflow::Shrink);
+    addUI(label, margin, drop);
     showState();
 }
 
@@ -55,11 +58,11 @@ void BoardButton::showState() {
 }
 
 ShengMuMc::ShengMuMc(int index) : BoardButton(Row::shengmu, index, "Pinyin") {
-    addLabel(createTextPy(FinderRules::initials()[index], kPinyinSize), kPinyinDrop);
+    addLabel(createTextPy(FinderRules::initials()[index], kPinyinSize), kPinyinDrop, kLabelMargin);
 }
 
 YunMuMc::YunMuMc(int index) : BoardButton(Row::yunmu, index, "Pinyin") {
-    addLabel(createTextPy(FinderRules::finals()[index], kPinyinSize), kPinyinDrop);
+    addLabel(createTextPy(FinderRules::finals()[index], kPinyinSize), kPinyinDrop, kLabelMargin);
 }
 
 ShengDiaoMc::ShengDiaoMc(int index) : BoardButton(Row::shengdiao, index, "Shengdiao") {

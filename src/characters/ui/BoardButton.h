@@ -20,7 +20,8 @@ public:
 protected:
     BoardButton(FinderRules::Row row, int index, const QString& className);
 
-    void addLabel(const Ref<TextField>& label, double drop);
+    /// A label that does not fit between the margins is made smaller.
+    void addLabel(const Ref<TextField>& label, double drop, double margin = 0);
 
     Ref<MovieClip> _face;
 

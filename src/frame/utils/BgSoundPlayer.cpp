@@ -1,6 +1,7 @@
 #include "frame/utils/BgSoundPlayer.h"
 
 #include "frame/ui/Global.h"
+#include "platform/core/Clock.h"
 #include "platform/sound/Sound.h"
 
 namespace {
@@ -10,9 +11,28 @@ struct Music : Object {
     Playback channel;
     bool _isPause = false;
     int _curPos = 0;
+    /// A start waits for the next frame, so that a pause or stop in the same step withdraws it unheard.
+    Timer pendingStart;
+    int pendingFrom = 0;
 };
 
 constexpr PerRun<Music> music;
+
+void start(int from, double volume) {
+    music->channel.start(music->track, from, volume, {&*music, [volume] { start(0, volume); }});
+}
+
+/// Leaves the music as it was before it was asked to go on: a place it was to go on from is kept.
+bool withdrawStart(bool pausing) {
+    if (!music->pendingStart.running())
+        return false;
+    music->pendingStart.stop();
+    if (pausing || music->pendingFrom > 0) {
+        music->_curPos = music->pendingFrom;
+        music->_isPause = true;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -32,12 +52,14 @@ bool BgSoundPlayer::loadOk() {
 }
 
 void BgSoundPlayer::play(int starttime, double vol) {
-    if (isSwitchedOn() && loadOk())
-        music->channel.start(music->track, starttime, vol, {&*music, [] { play(); }});
+    if (!isSwitchedOn() || !loadOk())
+        return;
+    music->pendingFrom = starttime;
+    music->pendingStart.once(0, {&*music, [starttime, vol] { start(starttime, vol); }});
 }
 
 void BgSoundPlayer::pause() {
-    if (!isSwitchedOn() || !isPlaying())
+    if (!isSwitchedOn() || withdrawStart(true) || !isPlaying())
         return;
     music->_curPos = music->channel.position();
     music->_isPause = true;
@@ -50,8 +72,10 @@ void BgSoundPlayer::replay() {
 }
 
 void BgSoundPlayer::stop() {
-    if (isSwitchedOn())
-        music->channel.stop();
+    if (!isSwitchedOn())
+        return;
+    withdrawStart(false);
+    music->channel.stop();
 }
 
 void BgSoundPlayer::unload() {

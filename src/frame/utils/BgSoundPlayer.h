@@ -13,6 +13,8 @@ constexpr double VOLUME = 0.2;
 /// Replaces the track and plays it once it has loaded; false while the music is off.
 bool load(const QString& bgurl = BGSOUNDURL);
 bool loadOk();
+/// The music starts in the next frame: a pause or stop before then withdraws the start, so that a step that
+/// lets the music go on and then silences it again is never heard.
 void play(int starttime = 0, double vol = VOLUME);
 void pause();
 /// Goes on after a pause; otherwise starts the track again.

@@ -28,6 +28,8 @@ void TeachingDocScene::onLayout(MovieClip* layout) {
     for (const QString& entry : Files::entries(root))
         _teachingDocs.append(make<TeachingDoc>(root + entry + "/doc.json", root + entry));
     if (_teachingDocs.isEmpty()) {
+        if (MovieClip* hints = getMovieClip(layout, "hints"))
+            hints->setVisible(false);
         Global::alert("暂无教案");
         return;
     }

@@ -101,6 +101,7 @@ void UserPage::showSettings() const {
 
 void UserPage::showPointer(std::optional<int> entry) {
     handNum = entry;
+    setMovieClipFrame(mainMovieClip(), "sideHint", entry ? 2 : 1);
     for (int each = Logout; each <= Pronunciation; ++each)
         setMovieClipFrame(mainMovieClip(), kEntries[each] + QString(".face"), each == entry ? 2 : 1);
     if (!_pointer)

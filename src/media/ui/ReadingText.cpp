@@ -7,14 +7,25 @@
 
 namespace {
 
+const QRegularExpression kLineBreak("[\r\n]");
+
+/// Each page mark stands on a line of its own, so that it never joins a sentence of the story.
 QString withPageNumbers(const QString& story) {
     const QStringList pages = CommUtil::spliteString(story, "#P#", false, false);
     const QString rule(15, '-');
     QString text;
-    for (qsizetype index = 0; index < pages.size(); ++index)
-        text += QString(9, ' ') + rule + QString(" %1/%2 ").arg(index + 1).arg(pages.size()) + rule +
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        if (!text.isEmpty() && !kLineBreak.match(text.right(1)).hasMatch())
+            text += '\n';
+        text += QString(9, ' ') + rule + QString(" %1/%2 ").arg(index + 1).arg(pages.size()) + rule + '\n' +
                 pages[index];
+    }
     return text;
+}
+
+bool isPageMark(const QString& line) {
+    static const QRegularExpression kPageMark(R"(^\s*-{15} \d+/\d+ -{15}\s*$)");
+    return kPageMark.match(line).hasMatch();
 }
 
 Ref<QvTextField> fill(const Container* fields, const QString& name, const QString& text) {
@@ -46,8 +57,11 @@ void ReadingText::setVisible(bool visible) {
 }
 
 QStringList ReadingText::lines() const {
-    static const QRegularExpression kLineBreak("[\r\n]");
-    return _content ? _content->text().split(kLineBreak, Qt::SkipEmptyParts) : QStringList();
+    if (!_content)
+        return {};
+    QStringList lines = _content->text().split(kLineBreak, Qt::SkipEmptyParts);
+    lines.removeIf(isPageMark);
+    return lines;
 }
 
 QString ReadingText::topRow() const {
@@ -56,8 +70,16 @@ QString ReadingText::topRow() const {
 
 QString ReadingText::rows(int count) const {
     QString text = "";
-    for (int row = 0; _content && row < count; ++row)
-        text += _content->getLineText(_content->scrollV() - 1 + row);
+    if (!_content)
+        return text;
+    // A page mark is passed over and not counted.
+    for (int row = _content->scrollV() - 1, taken = 0; taken < count; ++row) {
+        const QString line = _content->getLineText(row);
+        if (isPageMark(line))
+            continue;
+        text += line;
+        ++taken;
+    }
     return text;
 }
 

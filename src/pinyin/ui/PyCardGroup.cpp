@@ -219,6 +219,9 @@ void PyCardGroup::swapFace(Container& card) {
         _picture->unload();
         return;
     }
+    // A card that was left while it turned over comes back with its own face.
+    if (_cards.empty() || &card != _cards[_menuIndex])
+        return;
     if (_imageData)
         _picture->loadByteArray(*_imageData);
     else

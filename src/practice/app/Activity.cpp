@@ -15,6 +15,11 @@ void Activity::endEmpty(BaseScene& scene) {
     scene.endScene();
 }
 
+void Activity::endUnusable(BaseScene& scene) {
+    Global::alert(NOTHING_USABLE);
+    scene.endScene();
+}
+
 void Activity::askToGoOn(BaseScene& scene, const QString& text, Action goOn) {
     make<TishiDlg>(text)->startScene({&scene, [&scene, goOn](const QVariant& result) {
                                           if (result.toBool())

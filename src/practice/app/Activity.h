@@ -16,8 +16,13 @@ constexpr int kNormal = 1, kPressed = 2;
 /// A record for each character of a lesson.
 List listOf(const QString& characters);
 
+/// Said when there are characters, but none of them has what the activity needs.
+constexpr auto NOTHING_USABLE = "这些汉字还没有可以练习的内容哦！";
+
 /// Ends the scene with the message that nothing has been studied.
 void endEmpty(BaseScene& scene);
+/// Ends the scene with `NOTHING_USABLE`.
+void endUnusable(BaseScene& scene);
 /// Opens the prompt. Right leads to `goOn`, and Back ends the scene.
 void askToGoOn(BaseScene& scene, const QString& text, Action goOn);
 

@@ -145,7 +145,7 @@ void PracticeScene::loadCard() {
 
 void PracticeScene::skipCard() {
     if (++_skippedInARow >= _list.size())
-        Activity::endEmpty(*this);
+        Activity::endUnusable(*this);
     else
         walkOn();
 }

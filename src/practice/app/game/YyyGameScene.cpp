@@ -88,7 +88,7 @@ void YyyGameScene::prepareQuestion() {
         return questionFor(record.hz).has_value();
     };
     if (_walk.studyLesson() && std::ranges::none_of(_walk.list(), usable))
-        Activity::endEmpty(*this);
+        Activity::endUnusable(*this);
     else
         reviewFun();
 }
