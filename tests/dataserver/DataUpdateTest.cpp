@@ -154,7 +154,7 @@ TEST_F(DataUpdateTest, AnOptionalFileIsReplacedOnlyByANewerUsableOne) {
     EXPECT_EQ(LujingModel().getHzLujing("大"), "second");
     EXPECT_EQ(reading.getHzLujing("大"), "first");
 
-    Files::write(LxDataUpdateUtil::getDataFile(2), "as shipped");
+    Files::write(LxDataUpdateUtil::getDataFile(2), Zip::pack({{"as shipped", ""}}));
     offerFile(2, 2, Zip::pack({{"a", ""}}));
     EXPECT_EQ(Global::getLxDataVersion(2), 0);
     offerFile(2, 3, Zip::pack({{"a", ""}}));

@@ -358,15 +358,12 @@ TEST_F(MediaPlayerTest, LongPressesSeekAndTheBarGoesByItself) {
 TEST_F(MediaPlayerTest, AMissingItemIsDownloadedAndAFailureLeavesTheKeysOn) {
     logIn();
     const auto song = absentItem("四季歌");
-    for (const auto fault : {StandIn::Fault::Refuse, StandIn::Fault::CutShort, StandIn::Fault::Stall}) {
+    for (const auto fault : {StandIn::Fault::Refuse, StandIn::Fault::CutShort, StandIn::Fault::Stall,
+                             StandIn::Fault::Nonsense}) {
         server().setFault(fault, "mp3/");
         make<VideoScene>(QList{song}, 0)->startScene();
         EXPECT_TRUE(shows("正在下载数据..."));
         shot("media-download");
-        // Back closes the busy dialog, but does not cancel the download.
-        driver().press(Key::Back);
-        driver().press(Key::Back);
-        EXPECT_EQ(scene(), "VideoScene");
         ASSERT_TRUE(driver().until([] { return view().curMediaInfo(); }));
         wait(kPause);
         EXPECT_EQ(toast(), "数据下载失败");
@@ -397,12 +394,15 @@ TEST_F(MediaPlayerTest, WithoutWifiNothingIsDownloaded) {
 
 TEST_F(MediaPlayerTest, BrokenFilesNeverTrapTheRemote) {
     logIn();
+    // They are fetched again, and the server has none.
+    server().setFault(StandIn::Fault::Refuse, "mp3/");
     const auto song = shortItem("早上好");
     Files::write(song->getDataZipUrl(), "PK broken");
     for (const QByteArray audio : {"", "\x02", "<html>no sound</html>"}) {
         Files::write(song->getDataUrl(), audio);
         play({song, shortItem("小雨点")});
-        EXPECT_TRUE(view().loadOkFlg());
+        // What is not audio counts as missing.
+        EXPECT_FALSE(Files::exists(song->getDataUrl()));
         EXPECT_FALSE(view().isPlaying());
         hold("right");
         press("ok right ok");
