@@ -25,6 +25,13 @@ void ZipUtil::unZip(const QString& root) {
     beginErrand();
     _target = root.isEmpty() ? AppFile::getAppRoot() : Files::resolve(root);
     _index = 0;
+    // A guarded archive is refused whole, before anything is written.
+    if (guard && std::ranges::any_of(_archive->names(), [this](const QString& name) {
+            return _archive->size(name).value_or(0) > guard->largest;
+        })) {
+        _index = total();
+        return Loop::post({this, [this] { onExtracted(false); }});
+    }
     takeEntries();
 }
 
@@ -48,8 +55,6 @@ void ZipUtil::takeEntries() {
         } else if (path && guard && guard->keepsOut(name)) {
             continue;
         } else if (path) {
-            if (guard && _archive->size(name).value_or(0) > guard->largest)
-                return Loop::post({this, [this] { onExtracted(false); }});
             _database.reset();
             if (guard && name.endsWith(".db"))
                 _database.emplace(*path + ".unpacked", *path);
