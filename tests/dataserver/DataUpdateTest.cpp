@@ -6,8 +6,8 @@
 #include "dataserver/model/RecordModel.h"
 #include "dataserver/utils/LxDataUpdateUtil.h"
 #include "dataserver/utils/MediaUpdateUtil.h"
-#include "frame/ui/Global.h"
 #include "dataserver/utils/SqliteUtil.h"
+#include "frame/ui/Global.h"
 #include "platform/io/Zip.h"
 
 #include <QJsonArray>
@@ -145,8 +145,13 @@ TEST_F(DataUpdateTest, APackageOverItsCeilingsIsRefusedBeforeAnythingIsWritten) 
     const std::pair<const char*, QByteArray> packages[] = {
         {"an entry of 600 MB", claiming({{"kept", 1}, {"big", 600 * kMiB}})},
         // As when several entries share one compressed stream.
-        {"3 GB in all", claiming({{"kept", 1}, {"a", 500 * kMiB}, {"b", 500 * kMiB}, {"c", 500 * kMiB},
-                                  {"d", 500 * kMiB}, {"e", 500 * kMiB}, {"f", 500 * kMiB}})},
+        {"3 GB in all", claiming({{"kept", 1},
+                                  {"a", 500 * kMiB},
+                                  {"b", 500 * kMiB},
+                                  {"c", 500 * kMiB},
+                                  {"d", 500 * kMiB},
+                                  {"e", 500 * kMiB},
+                                  {"f", 500 * kMiB}})},
     };
     for (const auto& [name, archive] : packages) {
         SCOPED_TRACE(name);
@@ -169,8 +174,8 @@ TEST_F(DataUpdateTest, APackageNeverBringsTheClassesOwnDataNorADatabaseThatIsNon
     for (const QString& name : own)
         entries.append(Entry(name, "junk"));
     entries.append(Entry("hz_xb_v1.db", "<html>"));
-    entries.append(
-        Entry("cy_lab.db", database("CREATE TABLE cy_img (tag, image); INSERT INTO cy_img VALUES ('大', 'd')")));
+    entries.append(Entry(
+        "cy_lab.db", database("CREATE TABLE cy_img (tag, image); INSERT INTO cy_img VALUES ('大', 'd')")));
     entries.append(Entry("new.txt", "new"));
     site.put("p.zip", Zip::pack(entries));
     site.put(kPackageList, R"([{"data": "{base}/p.zip", "version": 1}])");

@@ -117,6 +117,28 @@ TEST_F(CharacterCardTest, GivesUpWhenTheDownloadFailsOrBringsNoPack) {
     }
 }
 
+TEST_F(CharacterCardTest, APackThatNeverEndsIsRefusedAndOneThatTricklesIsLeftWithBack) {
+    reachLesson();
+    QFile::remove(packOf("一"));
+    ASSERT_TRUE(driver().execute("trickle on")->value("ok").toBool());
+    server().setFault(StandIn::Fault::Endless, ".bin");
+    press("ok");
+    until("NewStudyScene");
+    EXPECT_EQ(toast(), "加载数据失败");
+    EXPECT_FALSE(Files::exists(packOf("一")));
+
+    server().setFault(StandIn::Fault::Trickle, ".bin");
+    press("ok");
+    wait(5000);
+    EXPECT_EQ(scene(), "WaitingDlg");
+    press("back back");
+    EXPECT_EQ(scene(), "NewStudyScene");
+    server().setFault(StandIn::Fault::None);
+    driver().execute("trickle off");
+    openCard();
+    untilShown("yī");
+}
+
 TEST_F(CharacterCardTest, PlaysPausesSeeksAndReplaysTheMovie) {
     reachLesson();
     openMovie();

@@ -381,6 +381,29 @@ TEST_F(MediaPlayerTest, AMissingItemIsDownloadedAndAFailureLeavesTheKeysOn) {
     EXPECT_EQ(scene(), "VideoScene");
 }
 
+TEST_F(MediaPlayerTest, BackLeavesADownloadThatTricklesAndOneThatNeverEndsIsRefused) {
+    logIn();
+    const auto song = absentItem("四季歌");
+    ASSERT_TRUE(driver().execute("trickle on")->value("ok").toBool());
+    server().setFault(StandIn::Fault::Trickle, "mp3/");
+    make<VideoScene>(QList{song}, 0)->startScene();
+    wait(kQuiet);
+    EXPECT_TRUE(shows("正在下载数据..."));
+    press("back");
+    EXPECT_EQ(scene(), "MainScene");
+
+    server().setFault(StandIn::Fault::Endless, "mp3/");
+    make<VideoScene>(QList{song}, 0)->startScene();
+    ASSERT_TRUE(driver().until([this] { return toast() == "数据下载失败"; }));
+    leave();
+    EXPECT_FALSE(song->existData());
+
+    server().setFault(StandIn::Fault::None);
+    driver().execute("trickle off");
+    play({song});
+    untilShown("夏天青蛙跳出来");
+}
+
 TEST_F(MediaPlayerTest, WithoutWifiNothingIsDownloaded) {
     options.android = true;
     options.wifi = false;
