@@ -113,8 +113,8 @@ TEST_F(SubtitlesTest, AFileBringsAtMostItsCeilingOfLinesAndOfCharactersInALine) 
     QByteArray many;
     for (int line = 0; line < 3000; ++line)
         many += QString("[%1:00.00]甲\n").arg(line / 60, 2, 10, QChar('0')).toUtf8();
-    const auto view = open<KscSprite>(
-        "[00:00.00]" + QString(21'000, QChar(u'一')).toUtf8() + "\n" + many, 200);
+    const auto view =
+        open<KscSprite>("[00:00.00]" + QString(21'000, QChar(u'一')).toUtf8() + "\n" + many, 200);
     ASSERT_TRUE(view->_kscInfo);
     EXPECT_EQ(view->_kscInfo->totalLine(), 2000);
     EXPECT_EQ(view->_kscInfo->textAt(0).size(), 400);
