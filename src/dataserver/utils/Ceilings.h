@@ -27,7 +27,7 @@ constexpr Http::Limits kAppPackage{.largest = 256 * kMiB, .deadline = 40 * kMinu
 constexpr qint64 kPackageContent = 2048 * kMiB;
 constexpr qint64 kPackageEntry = 512 * kMiB;
 constexpr qint64 kSpareRoom = 64 * kMiB;
-// One entry of a media zip read into memory: a picture, and the picture list.
+// One entry of a downloaded zip read into memory: a picture or a short sound, and the picture list.
 constexpr qint64 kZipPicture = 8 * kMiB;
 constexpr qint64 kPictureList = 256 << 10;
 
