@@ -73,20 +73,21 @@ TEST_F(MediaCatalogueTest, AnItemComesFromItsServerUnderItsLocalName) {
     // Each file tells where it came from.
     const auto audio = [](const char* name) { return toneMp3(100) + name; };
     const auto lines = [](const char* name) { return QByteArray("[00:01.00]") + name; };
-    const auto pictures = [](const char* name) { return Zip::pack({{name, ""}}); };
+    // Packed once, since an archive holds the time it was made.
+    const QByteArray pictures = Zip::pack({{"yd2.zip", ""}});
     for (const char* name : {"py_ty_8.bin", "lone.bin"})
         site.put(QString("app/qiko/edu_data/mp3/ty/") + name, audio(name));
     site.put("app/qiko/edu_data/mp3/ty/py_ty_8.ksc", lines("py_ty_8.ksc"));
     site.put("media2/yd1.mp3", audio("yd1.mp3"));
     site.put("media2/yd2.lrc", lines("yd2.lrc"));
-    site.put("media2/yd2.zip", pictures("yd2.zip"));
+    site.put("media2/yd2.zip", pictures);
 
     EXPECT_TRUE(download("ty_py_8", "ty_py_8"));
     EXPECT_EQ(Files::read(inRoot("mp3/ty/py_ty_8.ksc")), lines("py_ty_8.ksc"));
     EXPECT_TRUE(download("yd1", "yd2"));
     EXPECT_EQ(Files::read(inRoot("mp3/ty/yd1.bin")), audio("yd1.mp3"));
     EXPECT_EQ(Files::read(inRoot("mp3/ty/yd2.ksc")), lines("yd2.lrc"));
-    EXPECT_EQ(Files::read(inRoot("mp3/ty/yd1.zip")), pictures("yd2.zip"));
+    EXPECT_EQ(Files::read(inRoot("mp3/ty/yd1.zip")), pictures);
 
     site.server->takeRequests();
     EXPECT_FALSE(download("lone", "lone"));
