@@ -44,6 +44,17 @@ BENCHMARK(mediaPlayer) {
     bench.opening("media.five-minutes", "wait 1000");
 }
 
+BENCHMARK(mediaLongLine) {
+    PlayerBench bench;
+    bench.logIn();
+    // A line as long as a subtitle file may bring slides on at every frame, with pinyin over it.
+    Global::setPyOnOffMode(true);
+    Files::write(item("早上好")->getKscUrl(), "[00:00.00]" + QString(400, QChar(u'一')).toUtf8());
+    openSoon({item("早上好")});
+    bench.opening("media.long-line", "wait 1000");
+    bench.moving("media.long-line", "wait 10000");
+}
+
 BENCHMARK(mediaPinyin) {
     PlayerBench bench;
     bench.logIn();

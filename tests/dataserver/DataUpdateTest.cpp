@@ -6,12 +6,14 @@
 #include "dataserver/model/RecordModel.h"
 #include "dataserver/utils/LxDataUpdateUtil.h"
 #include "dataserver/utils/MediaUpdateUtil.h"
+#include "dataserver/utils/SqliteUtil.h"
 #include "frame/ui/Global.h"
 #include "platform/io/Zip.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QThread>
+#include <QtEndian>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -120,6 +122,89 @@ TEST_F(DataUpdateTest, APackageThatFailsLeavesTheVersionAndTheOldFile) {
     EXPECT_EQ(Files::read(inRoot("kept")), "old");
 }
 
+/// An archive whose entries claim to unpack to these sizes, which their headers say and their bytes do not.
+QByteArray claiming(const QList<std::pair<QString, quint32>>& entries) {
+    QList<std::pair<QString, QByteArray>> packed;
+    for (const auto& entry : entries)
+        packed.append({entry.first, "x"});
+    QByteArray archive = Zip::pack(packed);
+    for (const auto& [signature, sizeAt] : {std::pair{"PK\1\2", 24}, {"PK\3\4", 22}}) {
+        qsizetype at = 0;
+        for (const auto& entry : entries) {
+            at = archive.indexOf(signature, at);
+            qToLittleEndian<quint32>(entry.second, archive.data() + at + sizeAt);
+            at += 4;
+        }
+    }
+    return archive;
+}
+
+TEST_F(DataUpdateTest, APackageOverItsCeilingsIsRefusedBeforeAnythingIsWritten) {
+    constexpr quint32 kMiB = 1 << 20;
+    Files::write(inRoot("kept"), "old");
+    const std::pair<const char*, QByteArray> packages[] = {
+        {"an entry of 600 MB", claiming({{"kept", 1}, {"big", 600 * kMiB}})},
+        // As when several entries share one compressed stream.
+        {"3 GB in all", claiming({{"kept", 1},
+                                  {"a", 500 * kMiB},
+                                  {"b", 500 * kMiB},
+                                  {"c", 500 * kMiB},
+                                  {"d", 500 * kMiB},
+                                  {"e", 500 * kMiB},
+                                  {"f", 500 * kMiB}})},
+    };
+    for (const auto& [name, archive] : packages) {
+        SCOPED_TRACE(name);
+        site.put("p.zip", archive);
+        site.put(kPackageList, R"([{"data": "{base}/p.zip", "version": 1}])");
+        EXPECT_FALSE(updatePackages());
+        EXPECT_EQ(toast(), "数据更新失败");
+        wait(5000);
+    }
+    EXPECT_EQ(Global::getDataVersion(), 0);
+    EXPECT_EQ(Files::read(inRoot("kept")), "old");
+}
+
+TEST_F(DataUpdateTest, APackageNeverBringsTheClassesOwnDataNorADatabaseThatIsNone) {
+    logIn();
+    offerFile(3, 1, segmentTimes("first"));
+    const QStringList own{"user7_v2.db", "user.db", "log.db", "log.db-journal", "nafo_7_v3.db"};
+    using Entry = std::pair<QString, QByteArray>;
+    QList<Entry> entries;
+    for (const QString& name : own)
+        entries.append(Entry(name, "junk"));
+    entries.append(Entry("hz_xb_v1.db", "<html>"));
+    entries.append(Entry(
+        "cy_lab.db", database("CREATE TABLE cy_img (tag, image); INSERT INTO cy_img VALUES ('大', 'd')")));
+    entries.append(Entry("new.txt", "new"));
+    site.put("p.zip", Zip::pack(entries));
+    site.put(kPackageList, R"([{"data": "{base}/p.zip", "version": 1}])");
+
+    EXPECT_TRUE(updatePackages());
+    for (const QString& name : own)
+        EXPECT_NE(Files::read(inRoot(name)), "junk") << name.toStdString();
+    EXPECT_EQ(LujingModel().getHzLujing("大"), "first");
+    EXPECT_EQ(Files::read(inRoot("new.txt")), "new");
+    EXPECT_TRUE(SqliteUtil::holds(inRoot("cy_lab.db"), {"tag, image FROM cy_img"}));
+    EXPECT_FALSE(Files::exists(inRoot("hz_xb_v1.db.unpacked")));
+}
+
+TEST_F(DataUpdateTest, AVersionCountsOnlyWhileItsFilesAreThere) {
+    site.put("p.zip", Zip::pack({{"teaching_docs/1/doc.json", "{}"}, {"other", ""}}));
+    site.put(kPackageList, R"([{"data": "{base}/p.zip", "version": 1}])");
+    EXPECT_TRUE(updatePackages());
+    EXPECT_FALSE(updatePackages());
+    ASSERT_TRUE(Files::removeTree(inRoot("teaching_docs")));
+    EXPECT_TRUE(updatePackages());
+    EXPECT_TRUE(Files::exists(inRoot("teaching_docs/1/doc.json")));
+
+    // A data file that is some page in its place counts as missing, whatever version is stored.
+    offerFile(3, 1, segmentTimes("first"));
+    Files::write(LxDataUpdateUtil::getDataFile(3), "<html>");
+    offerFile(3, 1, segmentTimes("again"));
+    EXPECT_EQ(LujingModel().getHzLujing("大"), "again");
+}
+
 TEST_F(DataUpdateTest, ShowsProgressAndGoesOnUnseenAfterBack) {
     EXPECT_EQ(MediaUpdateUtil::downloadTitle(250'000, 500'000, 1, 2), "正在更新数据 (   50%  1/2 )");
     EXPECT_EQ(MediaUpdateUtil::downloadTitle(1'200'000, 3'500'000, 2, 2),
@@ -154,7 +239,7 @@ TEST_F(DataUpdateTest, AnOptionalFileIsReplacedOnlyByANewerUsableOne) {
     EXPECT_EQ(LujingModel().getHzLujing("大"), "second");
     EXPECT_EQ(reading.getHzLujing("大"), "first");
 
-    Files::write(LxDataUpdateUtil::getDataFile(2), "as shipped");
+    Files::write(LxDataUpdateUtil::getDataFile(2), Zip::pack({{"as shipped", ""}}));
     offerFile(2, 2, Zip::pack({{"a", ""}}));
     EXPECT_EQ(Global::getLxDataVersion(2), 0);
     offerFile(2, 3, Zip::pack({{"a", ""}}));

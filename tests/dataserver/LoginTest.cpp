@@ -51,6 +51,14 @@ TEST_F(LoginTest, OnlyAReplyInTheServersFormCounts) {
         EXPECT_EQ(failed.all().size(), !valid) << text;
         EXPECT_EQ(request->_retflg, code) << text;
     }
+
+    // A reply far larger than any institution's is refused while it arrives.
+    site.server->setNonsense("\r\n{\"RES_NUMS\": 0, \"kcinfo\": \"" + QByteArray(5 << 20, 'x') + "\"}");
+    Reports<PostPHP*> ok, failed;
+    make<PostPHP>(ok, failed)->getKcListFromServer();
+    settle();
+    EXPECT_EQ(ok.all().size(), 0);
+    EXPECT_EQ(failed.all().size(), 1);
 }
 
 TEST_F(LoginTest, ACommandGivesUpOnceAfterFifteenSeconds) {

@@ -3,6 +3,8 @@
 #include "dataserver/model/MediaModel.h"
 #include "frame/ui/Global.h"
 #include "pinyin/utils/MediaPyUtil.h"
+#include "platform/io/Zip.h"
+#include "support/Tone.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -68,17 +70,24 @@ TEST_F(MediaCatalogueTest, OnlyANewerWholeCatalogueReplacesTheOpenOne) {
 }
 
 TEST_F(MediaCatalogueTest, AnItemComesFromItsServerUnderItsLocalName) {
-    for (const char* name : {"py_ty_8.bin", "py_ty_8.ksc", "lone.bin"})
-        site.put(QString("app/qiko/edu_data/mp3/ty/") + name, name);
-    for (const char* name : {"yd1.mp3", "yd2.lrc", "yd2.zip"})
-        site.put(QString("media2/") + name, name);
+    // Each file tells where it came from.
+    const auto audio = [](const char* name) { return toneMp3(100) + name; };
+    const auto lines = [](const char* name) { return QByteArray("[00:01.00]") + name; };
+    // Packed once, since an archive holds the time it was made.
+    const QByteArray pictures = Zip::pack({{"yd2.zip", ""}});
+    for (const char* name : {"py_ty_8.bin", "lone.bin"})
+        site.put(QString("app/qiko/edu_data/mp3/ty/") + name, audio(name));
+    site.put("app/qiko/edu_data/mp3/ty/py_ty_8.ksc", lines("py_ty_8.ksc"));
+    site.put("media2/yd1.mp3", audio("yd1.mp3"));
+    site.put("media2/yd2.lrc", lines("yd2.lrc"));
+    site.put("media2/yd2.zip", pictures);
 
     EXPECT_TRUE(download("ty_py_8", "ty_py_8"));
-    EXPECT_EQ(Files::read(inRoot("mp3/ty/py_ty_8.ksc")), "py_ty_8.ksc");
+    EXPECT_EQ(Files::read(inRoot("mp3/ty/py_ty_8.ksc")), lines("py_ty_8.ksc"));
     EXPECT_TRUE(download("yd1", "yd2"));
-    EXPECT_EQ(Files::read(inRoot("mp3/ty/yd1.bin")), "yd1.mp3");
-    EXPECT_EQ(Files::read(inRoot("mp3/ty/yd2.ksc")), "yd2.lrc");
-    EXPECT_EQ(Files::read(inRoot("mp3/ty/yd1.zip")), "yd2.zip");
+    EXPECT_EQ(Files::read(inRoot("mp3/ty/yd1.bin")), audio("yd1.mp3"));
+    EXPECT_EQ(Files::read(inRoot("mp3/ty/yd2.ksc")), lines("yd2.lrc"));
+    EXPECT_EQ(Files::read(inRoot("mp3/ty/yd1.zip")), pictures);
 
     site.server->takeRequests();
     EXPECT_FALSE(download("lone", "lone"));

@@ -117,6 +117,28 @@ TEST_F(CharacterCardTest, GivesUpWhenTheDownloadFailsOrBringsNoPack) {
     }
 }
 
+TEST_F(CharacterCardTest, APackThatNeverEndsIsRefusedAndOneThatTricklesIsLeftWithBack) {
+    reachLesson();
+    QFile::remove(packOf("一"));
+    ASSERT_TRUE(driver().execute("trickle on")->value("ok").toBool());
+    server().setFault(StandIn::Fault::Endless, ".bin");
+    press("ok");
+    until("NewStudyScene");
+    EXPECT_EQ(toast(), "加载数据失败");
+    EXPECT_FALSE(Files::exists(packOf("一")));
+
+    server().setFault(StandIn::Fault::Trickle, ".bin");
+    press("ok");
+    wait(5000);
+    EXPECT_EQ(scene(), "WaitingDlg");
+    press("back back");
+    EXPECT_EQ(scene(), "NewStudyScene");
+    server().setFault(StandIn::Fault::None);
+    driver().execute("trickle off");
+    openCard();
+    untilShown("yī");
+}
+
 TEST_F(CharacterCardTest, PlaysPausesSeeksAndReplaysTheMovie) {
     reachLesson();
     openMovie();
@@ -183,29 +205,47 @@ TEST_F(CharacterCardTest, TheStoryHoldsTheMovieAndPlaysTheIntroduction) {
     EXPECT_EQ(scenes(), QStringList{"StartScene"});
 }
 
-TEST_F(CharacterCardTest, BackLeavesADamagedPack) {
+TEST_F(CharacterCardTest, ADamagedPackIsFetchedAgainAndBackLeavesOneThatPassesForWhole) {
     reachLesson();
     const QByteArray whole = *Files::read(packOf("一"));
     constexpr int kMovieOffsetAt = 2 + 4 * HzInfo::HZ_ENC4;
+    constexpr int kPictureOffsetAt = 2 + 4 * HzInfo::HZ_IMAGE;
     const qsizetype movie = qFromLittleEndian<quint32>(whole.constData() + kMovieOffsetAt);
+    const qsizetype picture = qFromLittleEndian<quint32>(whole.constData() + kPictureOffsetAt);
     const auto flipped = [&](qsizetype at) {
         return QByteArray(whole).replace(at, 1, QByteArray(1, char(~whole[at])));
     };
+    const auto write = [&](const QByteArray& bytes) {
+        QFile pack(packOf("一"));
+        ASSERT_TRUE(pack.open(QIODevice::WriteOnly) && pack.write(bytes) >= 0 && pack.flush());
+    };
     const std::pair<const char*, QByteArray> damages[] = {
-        {"cut in the offsets", whole.first(9)},          {"cut in the movie", whole.chopped(100)},
-        {"a wrong offset", flipped(kMovieOffsetAt + 3)}, {"a wrong mode", flipped(movie)},
-        {"a flipped byte", flipped(whole.size() - 100)},
+        {"empty", ""},
+        {"a sign-in page", "<html><body>Please sign in to this network.</body></html>"},
+        {"cut in the offsets", whole.first(9)},
+        {"cut in the movie", whole.chopped(100)},
+        {"a wrong offset", flipped(kMovieOffsetAt + 3)},
+        {"a wrong mode", flipped(movie)},
+        {"no picture", flipped(picture)},
     };
     for (const auto& [name, bytes] : damages) {
         SCOPED_TRACE(name);
-        QFile pack(packOf("一"));
-        ASSERT_TRUE(pack.open(QIODevice::WriteOnly) && pack.write(bytes) > 0 && pack.flush());
-        openMovie();
-        press("right left ok ok down");
-        EXPECT_TRUE(shows("00:00/00:00"));
-        press("back down ok back");
+        write(bytes);
+        server().takeRequests();
+        openCard();
+        EXPECT_EQ(server().takeRequests().filter(".bin").size(), 1);
+        EXPECT_EQ(Files::read(packOf("一")), whole);
+        press("back");
         EXPECT_EQ(scene(), "NewStudyScene");
     }
+
+    // A byte of the movie's body passes for whole: the movie shows nothing, and Back leaves it.
+    write(flipped(whole.size() - 100));
+    openMovie();
+    press("right left ok ok down");
+    EXPECT_TRUE(shows("00:00/00:00"));
+    press("back down ok back");
+    EXPECT_EQ(scene(), "NewStudyScene");
 }
 
 } // namespace

@@ -291,6 +291,17 @@ TEST_F(BulkDownloadTest, StopsAtTheFirstFailure) {
     run("d", "无法连接到服务器");
 }
 
+TEST_F(BulkDownloadTest, AFileNotOfItsKindIsFetchedAgainAndASignInPageStopsTheRun) {
+    const QByteArray pack =
+        QByteArray::fromHex("0500 1a000000 1c000000 1c000000 1c000000 1c000000 1d000000") + "abc";
+    site.put("bulk/data/0007.bin", pack);
+    site.put("bulk/mp3/eg/a.ksc", "<html><body>Please sign in to this network.</body></html>");
+    Files::write(AppFile::getAppRoot() + "/data/0007.bin", "<html>");
+    run("data/0007.bin|mp3/eg/a.ksc", "数据下载失败\nmp3/eg/a.ksc");
+    EXPECT_EQ(Files::read(AppFile::getAppRoot() + "/data/0007.bin"), pack);
+    EXPECT_FALSE(stored("mp3/eg/a.ksc"));
+}
+
 TEST_F(BulkDownloadTest, AnEntryThatLeavesTheRootFails) {
     site.put("escape", "x");
     for (const QString& entry : {QString("../escape"), QString("a/../../escape"), home.path()}) {

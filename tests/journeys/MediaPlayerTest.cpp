@@ -378,15 +378,12 @@ TEST_F(MediaPlayerTest, LongPressesSeekAndTheBarGoesByItself) {
 TEST_F(MediaPlayerTest, AMissingItemIsDownloadedAndAFailureLeavesTheKeysOn) {
     logIn();
     const auto song = absentItem("四季歌");
-    for (const auto fault : {StandIn::Fault::Refuse, StandIn::Fault::CutShort, StandIn::Fault::Stall}) {
+    for (const auto fault : {StandIn::Fault::Refuse, StandIn::Fault::CutShort, StandIn::Fault::Stall,
+                             StandIn::Fault::Nonsense}) {
         server().setFault(fault, "mp3/");
         make<VideoScene>(QList{song}, 0)->startScene();
         EXPECT_TRUE(shows("正在下载数据..."));
         shot("media-download");
-        // Back closes the busy dialog, but does not cancel the download.
-        driver().press(Key::Back);
-        driver().press(Key::Back);
-        EXPECT_EQ(scene(), "VideoScene");
         ASSERT_TRUE(driver().until([] { return view().curMediaInfo(); }));
         wait(kPause);
         EXPECT_EQ(toast(), "数据下载失败");
@@ -404,6 +401,29 @@ TEST_F(MediaPlayerTest, AMissingItemIsDownloadedAndAFailureLeavesTheKeysOn) {
     EXPECT_EQ(scene(), "VideoScene");
 }
 
+TEST_F(MediaPlayerTest, BackLeavesADownloadThatTricklesAndOneThatNeverEndsIsRefused) {
+    logIn();
+    const auto song = absentItem("四季歌");
+    ASSERT_TRUE(driver().execute("trickle on")->value("ok").toBool());
+    server().setFault(StandIn::Fault::Trickle, "mp3/");
+    make<VideoScene>(QList{song}, 0)->startScene();
+    wait(kQuiet);
+    EXPECT_TRUE(shows("正在下载数据..."));
+    press("back");
+    EXPECT_EQ(scene(), "MainScene");
+
+    server().setFault(StandIn::Fault::Endless, "mp3/");
+    make<VideoScene>(QList{song}, 0)->startScene();
+    ASSERT_TRUE(driver().until([this] { return toast() == "数据下载失败"; }));
+    leave();
+    EXPECT_FALSE(song->existData());
+
+    server().setFault(StandIn::Fault::None);
+    driver().execute("trickle off");
+    play({song});
+    untilShown("夏天青蛙跳出来");
+}
+
 TEST_F(MediaPlayerTest, WithoutWifiNothingIsDownloaded) {
     options.android = true;
     options.wifi = false;
@@ -417,12 +437,15 @@ TEST_F(MediaPlayerTest, WithoutWifiNothingIsDownloaded) {
 
 TEST_F(MediaPlayerTest, BrokenFilesNeverTrapTheRemote) {
     logIn();
+    // They are fetched again, and the server has none.
+    server().setFault(StandIn::Fault::Refuse, "mp3/");
     const auto song = shortItem("早上好");
     Files::write(song->getDataZipUrl(), "PK broken");
     for (const QByteArray audio : {"", "\x02", "<html>no sound</html>"}) {
         Files::write(song->getDataUrl(), audio);
         play({song, shortItem("小雨点")});
-        EXPECT_TRUE(view().loadOkFlg());
+        // What is not audio counts as missing.
+        EXPECT_FALSE(Files::exists(song->getDataUrl()));
         EXPECT_FALSE(view().isPlaying());
         hold("right");
         press("ok right ok");

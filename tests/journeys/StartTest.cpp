@@ -162,6 +162,8 @@ TEST_F(StartTest, TheSubtitlesAreUnpackedAgainUntilEveryOneWasWritten) {
     wait(100);
     EXPECT_TRUE(Global::kscUnZip());
     ASSERT_TRUE(Files::remove(last));
+    // The data package, whose file has gone, would bring it back.
+    server().setFault(StandIn::Fault::Refuse, "update_demo");
     restart();
     wait(100);
     EXPECT_FALSE(Files::exists(last));

@@ -109,6 +109,21 @@ TEST_F(SubtitlesTest, ALongLineSlidesAndTheNextStartsAtItsBeginningWithItsOwnFla
     EXPECT_EQ(field->banduFlg, "01");
 }
 
+TEST_F(SubtitlesTest, AFileBringsAtMostItsCeilingOfLinesAndOfCharactersInALine) {
+    QByteArray many;
+    for (int line = 0; line < 3000; ++line)
+        many += QString("[%1:00.00]甲\n").arg(line / 60, 2, 10, QChar('0')).toUtf8();
+    const auto view =
+        open<KscSprite>("[00:00.00]" + QString(21'000, QChar(u'一')).toUtf8() + "\n" + many, 200);
+    ASSERT_TRUE(view->_kscInfo);
+    EXPECT_EQ(view->_kscInfo->totalLine(), 2000);
+    EXPECT_EQ(view->_kscInfo->textAt(0).size(), 400);
+
+    const auto huge = open<KscSprite>(many.repeated(40));
+    EXPECT_FALSE(huge->_kscInfo);
+    EXPECT_EQ(reports, QList({true, false}));
+}
+
 TEST_F(SubtitlesTest, CoupletsComeInPairsAtTheSizeOfTheLongestLine) {
     const auto view = open<GuoXueKscSprite>(lrcOf({"甲", "乙", "丙", "一二三四五六七八九", "戊"}));
     EXPECT_EQ(textAt(*view, 4000), "甲乙");

@@ -110,6 +110,33 @@ TEST_F(HttpTest, GivesUpAfterThirtySecondsWithoutAByte) {
     EXPECT_THAT(downloads(), IsEmpty());
 }
 
+TEST_F(HttpTest, ABodyOverItsCeilingOrPastItsDeadlineFailsAndLeavesTheOldFile) {
+    Files::write(target, "old");
+    Reports<Bytes> kept;
+    const Http::Limits tight{.largest = content.size() - 1};
+    Http::download(address, target, done, {}, tight);
+    Http::get(address, kept, {}, tight);
+    Loop::settle();
+
+    // Neither ends by itself, and the clock goes on while they run.
+    Loop::expectTrickles(true);
+    site.server->setFault(Fault::Endless);
+    Http::download(address, target, done, {}, {.largest = 4 << 20, .deadline = 0});
+    for (int step = 0; step < 100 && done.all().size() < 2; ++step)
+        Clock::advance(100);
+    site.server->setFault(Fault::Trickle);
+    Http::download(address, target, done, {}, {.largest = content.size(), .deadline = 60'000});
+    Clock::advance(59'000);
+    EXPECT_EQ(done.all().size(), 2);
+    Clock::advance(2000);
+    Loop::expectTrickles(false);
+
+    EXPECT_THAT(done.all(), ElementsAre(false, false, false));
+    EXPECT_THAT(kept.all(), ElementsAre(std::nullopt));
+    EXPECT_EQ(Files::read(target), "old");
+    EXPECT_THAT(downloads(), ElementsAre("big.bin"));
+}
+
 TEST_F(HttpTest, ATransferEndsWithItsOwnerOrTheRun) {
     Http::download(address, target, Reports<bool>());
     Loop::settle();

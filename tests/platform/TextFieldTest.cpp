@@ -83,6 +83,21 @@ TEST_F(TextFieldTest, ScrollingMovesAndHidesCharacters) {
     EXPECT_DOUBLE_EQ(page->characterBox(4).value().top(), TextField::kGutter);
 }
 
+TEST_F(TextFieldTest, TheBoxesOfTheWholeTextAreThoseOfEachCharacter) {
+    const auto wrapped = box("一二三四五六七八九十一二", 4, 2);
+    wrapped->setWordWrap(true);
+    const auto scrolled = box("一二三四五六七八", 3, 1);
+    scrolled->setScrollH(2.5 * kSize);
+    const auto page = box("一\n二\n三\n四", 4, 2);
+    page->setScrollV(2);
+    for (const auto* field : {wrapped.get(), scrolled.get(), page.get()}) {
+        const auto boxes = field->characterBoxes();
+        ASSERT_EQ(std::ssize(boxes), field->text().size());
+        for (int i = 0; i < field->text().size(); ++i)
+            EXPECT_EQ(boxes[i], field->characterBox(i)) << field->text().toStdString() << " " << i;
+    }
+}
+
 TEST_F(TextFieldTest, ShrinksAndThenCutsWhatIsTooLong) {
     const auto field = box("一二三四五", 4, 1);
     field->setOverflow(Overflow::Shrink);

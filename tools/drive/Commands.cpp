@@ -62,11 +62,19 @@ void shot(Driver& driver, const Arguments& given) {
 void fault(Driver& driver, const Arguments& given) {
     using enum StandIn::Fault;
     static const QMap<QString, StandIn::Fault> kFaults{
-        {"none", None}, {"refuse", Refuse}, {"stall", Stall}, {"cut", CutShort}, {"nonsense", Nonsense}};
+        {"none", None},         {"refuse", Refuse},   {"stall", Stall},    {"cut", CutShort},
+        {"nonsense", Nonsense}, {"trickle", Trickle}, {"endless", Endless}};
     if (!driver.standIn() || !kFaults.contains(given.text))
         throw CommandError{"expected the driver's own stand-in, and one of " + kFaults.keys().join(", ")};
     driver.standIn()->setFault(kFaults[given.text]);
     Loop::expectStalls(kFaults[given.text] == Stall);
+    Loop::expectTrickles(kFaults[given.text] == Trickle || kFaults[given.text] == Endless);
+}
+
+void trickle(Driver&, const Arguments& given) {
+    if (given.text != "on" && given.text != "off")
+        throw CommandError{"expected on or off"};
+    Loop::expectTrickles(given.text == "on");
 }
 
 using Given = const Arguments&;
@@ -83,6 +91,7 @@ const std::map<QString, Command> kCommands{
     {"deactivate", {"", [](Driver& driver, Given) { driver.deactivate(); }}},
     {"activate", {"", [](Driver& driver, Given) { driver.activate(); }}},
     {"fault", {"KIND", fault}},
+    {"trickle", {"ON|OFF", trickle}},
     {"shot", {"FILE...", shot}},
     {"state", {"", [](Driver&, Given) {}}},
 };

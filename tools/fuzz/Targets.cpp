@@ -8,6 +8,8 @@
 #include "dataserver/model/OrganizateModel.h"
 #include "dataserver/utils/AdvertUtil.h"
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/Ceilings.h"
+#include "dataserver/utils/FileKinds.h"
 #include "dataserver/utils/LooseJson.h"
 #include "dataserver/utils/UpdateUtil.h"
 #include "frame/utils/CommUtil.h"
@@ -91,8 +93,12 @@ void playMovie(const QByteArray& structure) {
 QByteArrayList packExamples(const QString& site) {
     // Without most of the movie, which is fuzzed by itself.
     QByteArrayList packs = filesOf(site + "/app/qiko/edu_data/data", {"*.bin"}).mid(0, 3);
-    for (QByteArray& pack : packs)
+    for (QByteArray& pack : packs) {
         pack.truncate(qFromLittleEndian<quint32>(pack.constData() + 2 + 4 * HzInfo::HZ_ENC4) + 64);
+        // The last offset is the end, or the check of the pack would turn the example away.
+        const int count = qFromLittleEndian<quint16>(pack.constData());
+        pack.replace(2 + 4 * count, 4, word(pack.size()));
+    }
     return packs;
 }
 
@@ -103,6 +109,7 @@ void readPack(const QByteArray& bytes) {
         !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         qFatal("The pack cannot be written.");
     file.write(bytes);
+    FileKinds::isPack(bytes);
     character->loadData({}, {});
     Loop::settle();
     for (unsigned id = 0; id <= HzInfo::HZ_ENC4 + 1; ++id) {
@@ -115,10 +122,26 @@ void readPack(const QByteArray& bytes) {
 }
 
 void readSubtitles(const QByteArray& bytes) {
+    FileKinds::isSubtitles(bytes);
     for (const bool removePun : {false, true}) {
-        if (const auto lines = SubtitleFile::parse(bytes, removePun))
-            lines->texts();
+        if (auto lines = SubtitleFile::parse(bytes, removePun))
+            lines->bound(Ceilings::kSubtitleLines, Ceilings::kSubtitleLineLength).texts();
     }
+}
+
+// The beginning of each, which is what the check reads.
+QByteArrayList audioExamples(const QString& site) {
+    QByteArrayList heads = filesOf(site + "/app/qiko/edu_data/mp3", {"*.bin"}).mid(0, 4) +
+                           filesOf(site + "/media2", {"*.mp3"}).mid(0, 4);
+    for (QByteArray& head : heads)
+        head.truncate(4096);
+    return heads;
+}
+
+void readAudio(const QByteArray& bytes) {
+    FileKinds::isAudio(bytes);
+    FileKinds::isPicture(bytes);
+    FileKinds::isEnciphered(bytes);
 }
 
 // A row is written as the count of its strokes, a blank and its geometry.
@@ -195,8 +218,11 @@ void readList(const QByteArray& bytes) {
 
 void readZip(const QByteArray& bytes) {
     if (const auto archive = Zip::fromBytes(bytes)) {
-        for (const QString& name : archive->names())
-            archive->read(name);
+        archive->content();
+        for (const QString& name : archive->names()) {
+            archive->size(name);
+            archive->read(name, Ceilings::kPictureList);
+        }
     }
 }
 
@@ -206,6 +232,7 @@ const QMap<QString, FuzzTarget>& fuzzTargets() {
     static const QMap<QString, FuzzTarget> targets{
         {"movie", {movieExamples, playMovie}},
         {"pack", {packExamples, readPack}},
+        {"audio", {audioExamples, readAudio}},
         {"subtitles",
          {[](const QString& site) {
               return filesOf(site, {"*.ksc", "*.lrc"}) + filesOf(site, {"*.lrc"});

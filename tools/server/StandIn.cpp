@@ -8,7 +8,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <thread>
 
 namespace {
 
@@ -18,6 +20,8 @@ constexpr int kRequestsRemembered = 1000;
 constexpr size_t kLargestUpload = 8 << 20;
 constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
+constexpr auto kTrickleStep = std::chrono::milliseconds(50);
+constexpr size_t kEndlessChunk = 64 << 10;
 
 struct Reply {
     QByteArray body;
@@ -146,14 +150,39 @@ private:
         return fault();
     }
 
+    bool faultIs(Fault fault) {
+        const std::lock_guard lock(_guard);
+        return _fault == fault;
+    }
+
+    /// Either goes on until the fault is changed, so that the server can stop.
+    void trickle(httplib::Response& response, const Reply& reply) {
+        response.set_content_provider(
+            reply.body.size(), reply.type, [this, reply](size_t offset, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(kTrickleStep);
+                return faultIs(Fault::Trickle) && sink.write(reply.body.constData() + offset, 1);
+            });
+    }
+
+    void pour(httplib::Response& response, const char* type) {
+        response.set_chunked_content_provider(type, [this](size_t, httplib::DataSink& sink) {
+            static const std::string junk(kEndlessChunk, 'x');
+            return faultIs(Fault::Endless) && sink.write(junk.data(), junk.size());
+        });
+    }
+
     void respond(const QString& name, httplib::Response& response,
                  const std::function<std::optional<Reply>()>& produce) {
         const Fault fault = admit(name);
+        if (fault == Fault::Endless)
+            return pour(response, "application/octet-stream");
         if (fault == Fault::Refuse)
             response.status = kUnavailable;
         else if (fault == Fault::Nonsense)
             response.set_content(nonsense(), "text/html");
-        else if (const auto reply = produce())
+        else if (const auto reply = produce(); reply && fault == Fault::Trickle && !reply->body.isEmpty())
+            trickle(response, *reply);
+        else if (reply)
             send(response, *reply, fault == Fault::CutShort ? reply->body.size() / 2 : reply->body.size());
         else
             response.status = kNotFound;

@@ -26,7 +26,9 @@ public:
         Refuse,   ///< An error status.
         Stall,    ///< No answer until the fault is changed.
         CutShort, ///< Half of the announced body.
-        Nonsense, ///< A page that is not what was asked for.
+        Nonsense, ///< A page that is not what was asked for, with a status of success, as a sign-in page.
+        Trickle,  ///< The announced body, a byte every 50 ms, until the fault is changed.
+        Endless,  ///< A body without a length that never ends, as fast as it goes.
     };
 
     /// Listens when it returns. Throws `std::runtime_error` with what is wrong.

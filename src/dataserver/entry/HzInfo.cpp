@@ -1,6 +1,8 @@
 #include "dataserver/entry/HzInfo.h"
 
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/Ceilings.h"
+#include "dataserver/utils/FileKinds.h"
 #include "frame/ui/Global.h"
 
 #include <QtEndian>
@@ -26,9 +28,12 @@ void HzInfo::loadData(Action complete, Action error) {
     dropCallbacks();
     if (!Files::exists(path))
         return error();
-    Files::fetch(path, {this, [this, complete, error](const Bytes& bytes) {
-                            if (!bytes || bytes->size() < kCountSize)
+    Files::fetch(path, {this, [this, path, complete, error](const Bytes& bytes) {
+                            // A pack that is not one counts as missing, and is fetched again.
+                            if (!bytes || !FileKinds::isPack(*bytes)) {
+                                Files::remove(path);
                                 return error();
+                            }
                             _pack = *bytes;
                             _dataIsLoaded = true;
                             complete();
@@ -53,6 +58,12 @@ void HzInfo::unloadData() {
 }
 
 void HzInfo::download(DLFile::StatusCallback complete) {
-    _download = make<DLFile>(std::move(complete));
-    _download->load(Global::MEDIA_DOWNLOAD_ROOT() + getHzDataPath(), AppFile::getAppRoot() + getHzDataPath());
+    const QString path = AppFile::getAppRoot() + getHzDataPath();
+    _download =
+        make<DLFile>(DLFile::StatusCallback{this, [path, complete](DLFile::Status status) {
+                                                if (status == DLFile::SUCCESS && !FileKinds::keep(path))
+                                                    status = DLFile::FAIL;
+                                                complete(status);
+                                            }});
+    _download->load(Global::MEDIA_DOWNLOAD_ROOT() + getHzDataPath(), path, Ceilings::kCharacterPack);
 }

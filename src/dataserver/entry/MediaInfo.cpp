@@ -2,6 +2,7 @@
 
 #include "dataserver/utils/AppFile.h"
 #include "dataserver/utils/ChineseText.h"
+#include "dataserver/utils/FileKinds.h"
 #include "frame/ui/Global.h"
 #include "media/ui/ImageSprite.h"
 
@@ -57,7 +58,12 @@ QString MediaInfo::getImageUrl() const {
 }
 
 bool MediaInfo::existData() {
-    return Files::exists(getDataUrl()) && Files::exists(getKscUrl());
+    // Each is checked, so that every damaged file goes; a damaged picture zip is fetched again too.
+    const bool audio = FileKinds::keep(getDataUrl(), FileKinds::Kind::Audio);
+    const bool subtitles = FileKinds::keep(getKscUrl(), FileKinds::Kind::Subtitles);
+    const bool pictures =
+        !Files::exists(getDataZipUrl()) || FileKinds::keep(getDataZipUrl(), FileKinds::Kind::Zip);
+    return audio && subtitles && pictures;
 }
 
 void MediaInfo::downloadData(Done complete) {
@@ -68,21 +74,22 @@ void MediaInfo::downloadData(Done complete) {
                               }};
     // The address comes first, because forming the local path turns the name.
     const QString address = getDataNetUrl();
-    fetch(address, getDataUrl(), {this, [this, complete, afterSubtitles](bool arrived) {
-                                      if (!arrived)
-                                          return complete(false);
-                                      downloadKsc(afterSubtitles);
-                                  }});
+    fetch(address, getDataUrl(), FileKinds::Kind::Audio,
+          {this, [this, complete, afterSubtitles](bool arrived) {
+               if (!arrived)
+                   return complete(false);
+               downloadKsc(afterSubtitles);
+           }});
 }
 
 void MediaInfo::downloadKsc(Done complete) {
     const QString address = getKscNetUrl();
-    fetch(address, getKscUrl(), std::move(complete));
+    fetch(address, getKscUrl(), FileKinds::Kind::Subtitles, std::move(complete));
 }
 
 void MediaInfo::downloadDataZip(Done complete) {
     const QString address = getDataZipNetUrl();
-    fetch(address, getDataZipUrl(), std::move(complete));
+    fetch(address, getDataZipUrl(), FileKinds::Kind::Zip, std::move(complete));
 }
 
 ImageSprite* MediaInfo::getImage() {
@@ -115,9 +122,19 @@ QString MediaInfo::mainServerAddress(const QString& name) const {
     return Global::MEDIA_DOWNLOAD_ROOT() + folder() + '/' + name;
 }
 
-void MediaInfo::fetch(const QString& address, const QString& path, Done complete) {
+void MediaInfo::cancelDownloads() {
+    for (const Ref<DLFile>& download : std::exchange(_downloads, {})) {
+        download->_status = DLFile::NONE;
+        download->unload();
+    }
+}
+
+void MediaInfo::fetch(const QString& address, const QString& path, FileKinds::Kind kind, Done complete) {
     std::erase_if(_downloads, [](const DLFile* download) { return download->_status != DLFile::WAITING; });
-    const DLFile::StatusCallback report{
-        this, [complete](DLFile::Status status) { complete(status == DLFile::SUCCESS); }};
-    _downloads.emplace_back(make<DLFile>(report))->load(address, path);
+    const DLFile::StatusCallback report{this, [path, kind, complete](DLFile::Status status) {
+                                            if (status != DLFile::NONE)
+                                                complete(status == DLFile::SUCCESS &&
+                                                         FileKinds::keep(path, kind));
+                                        }};
+    _downloads.emplace_back(make<DLFile>(report))->load(address, path, FileKinds::limitsOf(kind));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataserver/utils/DLFile.h"
+#include "dataserver/utils/FileKinds.h"
 
 class ImageSprite;
 
@@ -29,6 +30,8 @@ public:
     void downloadData(Done complete);
     void downloadKsc(Done complete);
     void downloadDataZip(Done complete);
+    /// Stops the downloads under way; they report nothing.
+    void cancelDownloads();
 
     /// The cover, the same view until `releaseImage`; null when there is none.
     ImageSprite* getImage();
@@ -46,7 +49,7 @@ private:
     QString folder() const;
     QString localPath(const QString& name) const;
     QString mainServerAddress(const QString& name) const;
-    void fetch(const QString& address, const QString& path, Done complete);
+    void fetch(const QString& address, const QString& path, FileKinds::Kind kind, Done complete);
 
     QString _tname;
     std::vector<Ref<DLFile>> _downloads;

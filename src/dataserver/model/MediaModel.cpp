@@ -1,6 +1,7 @@
 #include "dataserver/model/MediaModel.h"
 
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/Ceilings.h"
 #include "dataserver/utils/ChineseText.h"
 #include "dataserver/utils/Errand.h"
 #include "dataserver/utils/LooseJson.h"
@@ -14,6 +15,14 @@ namespace {
 const QString kItemsOfFolder = "SELECT * FROM av_data_info WHERE ? IN (-1, avtid) AND ";
 const QStringList kContents{"avid, avtid, tname, av_url, ksc_url, szlbuf, szl, szl_grade FROM av_data_info",
                             "id, type, title, title_py, content, content_py FROM av_py"};
+
+} // namespace
+
+const QStringList& MediaModel::contents() {
+    return kContents;
+}
+
+namespace {
 
 QString cataloguePath() {
     return AppFile::inRoot("", "media_v14.db");
@@ -50,7 +59,8 @@ class CatalogueUpdate : public Errand {
 public:
     void start() {
         beginErrand();
-        Http::get(Global::STR_DATA_ROOT_URL() + "/edu/media_url.bin", {this, &CatalogueUpdate::onDescriptor});
+        Http::get(Global::STR_DATA_ROOT_URL() + "/edu/media_url.bin", {this, &CatalogueUpdate::onDescriptor},
+                  {}, Ceilings::kList);
     }
 
 private:
@@ -60,7 +70,7 @@ private:
         if (_version <= Global::getMediaVersion())
             return endErrand();
         _download = make<DLFile>(DLFile::StatusCallback{this, &CatalogueUpdate::onDownloaded});
-        _download->load(descriptor["url"].toString(), _path);
+        _download->load(descriptor["url"].toString(), _path, Ceilings::kCatalogue);
     }
 
     void onDownloaded(DLFile::Status status) {

@@ -13,6 +13,8 @@ public:
     static MediaModel& getInstance() { return instance(); }
     /// Installs the server's catalogue when it is newer.
     static void download();
+    /// What a catalogue must hold to take the place of this one.
+    static const QStringList& contents();
     /// The percentage of a text's characters that have been taught.
     static int getSzl(const QString& text);
     /// The percentage that belong to the current course.

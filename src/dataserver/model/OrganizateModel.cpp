@@ -1,5 +1,6 @@
 #include "dataserver/model/OrganizateModel.h"
 
+#include "dataserver/utils/Ceilings.h"
 #include "dataserver/utils/LooseJson.h"
 #include "dataserver/utils/SqliteUtil.h"
 #include "frame/ui/Global.h"
@@ -36,10 +37,12 @@ struct Fields {
     const QJsonObject& object;
 };
 
-void forEachObject(const QJsonValue& array, const std::function<void(const QJsonObject&)>& take) {
+/// The first `most` of them: a reply may hold no more than a class could ever use.
+void forEachObject(const QJsonValue& array, const std::function<void(const QJsonObject&)>& take,
+                   int most = Ceilings::kLessons) {
     const QJsonArray elements = array.toArray();
-    for (const auto& element : elements)
-        take(element.toObject());
+    for (qsizetype i = 0; i < std::min<qsizetype>(elements.size(), most); ++i)
+        take(elements[i].toObject());
 }
 
 bool isCourse(const QJsonValue& element) {
@@ -88,7 +91,7 @@ bool OrganizateModel::initCourses(const QJsonArray& kcinfo) {
         return false;
     db().begin();
     clearCourse();
-    forEachObject(kcinfo, addCourse);
+    forEachObject(kcinfo, addCourse, Ceilings::kCourses);
     db().commit();
     return true;
 }

@@ -5,7 +5,7 @@
 DLFile::DLFile(StatusCallback cb, bool bNoCreateFile)
     : _fcallfunc(std::move(cb)), _bNoCreateFile(bNoCreateFile) {}
 
-void DLFile::load(const QString& url, const QString& path) {
+void DLFile::load(const QString& url, const QString& path, Http::Limits limits) {
     dropCallbacks();
     _status = WAITING;
     const Http::Progress progress{this,
@@ -15,11 +15,11 @@ void DLFile::load(const QString& url, const QString& path) {
             _rangeStream = body.value_or(QByteArray());
             finish(body.has_value());
         };
-        Http::get(url, {this, keep}, progress);
+        Http::get(url, {this, keep}, progress, limits);
     } else if (path.isEmpty()) {
         Loop::post({this, [this] { finish(false); }});
     } else {
-        Http::download(url, path, {this, &DLFile::finish}, progress);
+        Http::download(url, path, {this, &DLFile::finish}, progress, limits);
     }
 }
 

@@ -11,7 +11,7 @@ public:
     explicit DLFile(StatusCallback cb = {}, bool bNoCreateFile = false);
 
     /// What is at `path` is replaced only by the complete file. An empty path fails, unless in memory.
-    void load(const QString& url, const QString& path = {});
+    void load(const QString& url, const QString& path = {}, Http::Limits limits = {});
     /// Reports the status once more and closes the transfer. To cancel, set the status to `NONE` first.
     void unload();
 

@@ -1,6 +1,7 @@
 #include "dataserver/utils/LxDataUpdateUtil.h"
 
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/Ceilings.h"
 #include "dataserver/utils/LooseJson.h"
 #include "dataserver/utils/SqliteUtil.h"
 #include "frame/ui/Global.h"
@@ -29,10 +30,15 @@ const DataFile* dataFile(int id) {
     return id >= 1 && id <= std::ssize(kDataFiles) ? &kDataFiles[id - 1] : nullptr;
 }
 
+/// The one check of a data file, just downloaded or long on disk.
+bool isSound(const DataFile& file, const QString& path) {
+    return file.content ? SqliteUtil::holds(path, {file.content}) : Zip::open(path) != nullptr;
+}
+
 bool install(const DataFile& file, const QString& downloaded, const QString& path) {
-    if (file.content)
-        return SqliteUtil::holds(downloaded, {file.content}) && SqliteUtil::replace(path, downloaded);
-    return Zip::open(downloaded) && Files::rename(downloaded, path);
+    if (!isSound(file, downloaded))
+        return false;
+    return file.content ? SqliteUtil::replace(path, downloaded) : Files::rename(downloaded, path);
 }
 
 } // namespace
@@ -41,11 +47,20 @@ QString LxDataUpdateUtil::getDataFile(int id) {
     return dataFile(id) ? AppFile::inRoot("", dataFile(id)->name) : QString();
 }
 
+std::optional<QStringList> LxDataUpdateUtil::contentsOf(const QString& name) {
+    for (const DataFile& file : kDataFiles) {
+        if (file.content && name == file.name)
+            return QStringList{file.content};
+    }
+    return std::nullopt;
+}
+
 void LxDataUpdateUtil::update() {
     if (!dataFile(_dataId))
         return;
     beginErrand();
-    Http::get(Global::STR_DATA_ROOT_URL() + "/edu/lxdata/lx_ini.json", {this, &LxDataUpdateUtil::onIndex});
+    Http::get(Global::STR_DATA_ROOT_URL() + "/edu/lxdata/lx_ini.json", {this, &LxDataUpdateUtil::onIndex}, {},
+              Ceilings::kList);
 }
 
 void LxDataUpdateUtil::onIndex(const Bytes& reply) {
@@ -59,10 +74,11 @@ void LxDataUpdateUtil::onIndex(const Bytes& reply) {
     const QJsonValue entry = *found;
     _offeredVersion = LooseJson::number(entry["version"]).value_or(0);
     const int installed = std::max(Global::getLxDataVersion(_dataId), dataFile(_dataId)->baseline);
-    if (Files::exists(getDataFile(_dataId)) && _offeredVersion <= installed)
+    // A file that is damaged, or is some page in its place, counts as missing.
+    if (isSound(*dataFile(_dataId), getDataFile(_dataId)) && _offeredVersion <= installed)
         return endErrand();
     _download = make<DLFile>(DLFile::StatusCallback{this, &LxDataUpdateUtil::onDownloaded});
-    _download->load(entry["path"].toString(), downloadPath());
+    _download->load(entry["path"].toString(), downloadPath(), Ceilings::kDataFile);
 }
 
 void LxDataUpdateUtil::onDownloaded(DLFile::Status status) {

@@ -14,6 +14,8 @@ public:
 
     /// The file's path, whether or not it exists; empty for an unknown id.
     static QString getDataFile(int id);
+    /// What a database of that name in the app root must hold; none for a name that is no data file's.
+    static std::optional<QStringList> contentsOf(const QString& name);
 
     explicit LxDataUpdateUtil(int dataId) : _dataId(dataId) {}
 

@@ -15,6 +15,8 @@ public:
     /// The busy dialog's titles for package `k` of `n`.
     static QString downloadTitle(qint64 loaded, qint64 total, int k, int n);
     static QString unpackTitle(int done, int total, int k, int n);
+    /// The installed data version, or 0 when a file that its packages brought has gone.
+    static int installedVersion();
 
 private:
     struct Package {
@@ -34,6 +36,7 @@ private:
     QList<Package> _packages;
     int _index = 0;
     int _highestVersion = 0;
+    QStringList _brought;
     Ref<DLFile> _download;
     Ref<ZipUtil> _zip;
 };

@@ -1,6 +1,7 @@
 #include "dataserver/utils/PackageInstaller.h"
 
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/Ceilings.h"
 #include "frame/Installation.h"
 #include "frame/ui/Global.h"
 #include "platform/core/Loop.h"
@@ -19,7 +20,7 @@ void PackageInstaller::start(const AppPackage& package) {
                                    progressed(total > 0 ? static_cast<int>(loaded * 100 / total) : 0);
                                }};
     progressed(0);
-    _download->load(package.url, AppFile::getApkPath(package.version));
+    _download->load(package.url, AppFile::getApkPath(package.version), Ceilings::kAppPackage);
 }
 
 void PackageInstaller::onDownloaded(DLFile::Status status) {
@@ -29,7 +30,7 @@ void PackageInstaller::onDownloaded(DLFile::Status status) {
         return;
     }
     downloaded();
-    Http::get(_package.url + ".sig", {this, &PackageInstaller::check});
+    Http::get(_package.url + ".sig", {this, &PackageInstaller::check}, {}, Ceilings::kList);
 }
 
 void PackageInstaller::check(const Bytes& signature) {

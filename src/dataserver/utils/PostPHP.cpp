@@ -1,5 +1,6 @@
 #include "dataserver/utils/PostPHP.h"
 
+#include "dataserver/utils/Ceilings.h"
 #include "dataserver/utils/LooseJson.h"
 #include "frame/ui/Global.h"
 
@@ -28,7 +29,8 @@ void PostPHP::load(const QString& action, const QString& url) {
 
     beginErrand();
     _status = LOADING;
-    Http::post(url.isEmpty() ? Global::STR_APPLINK_URL() : url, form, {this, &PostPHP::finish});
+    Http::post(url.isEmpty() ? Global::STR_APPLINK_URL() : url, form, {this, &PostPHP::finish},
+               Ceilings::kCommandReply);
     _timeOut.once(kTimeOut, {this, [this] { finish(std::nullopt); }});
 }
 

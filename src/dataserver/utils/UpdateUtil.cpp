@@ -2,6 +2,7 @@
 
 #include "dataserver/ui/dialog/AppUpdateDlg.h"
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/Ceilings.h"
 #include "dataserver/utils/LooseJson.h"
 #include "platform/io/Http.h"
 
@@ -15,7 +16,7 @@ bool UpdateUtil::isNewer(const QString& offered, const QString& running) {
 }
 
 bool UpdateUtil::load() {
-    Http::get(Global::APK_UPDATE_INFO_URL(), {this, &UpdateUtil::check});
+    Http::get(Global::APK_UPDATE_INFO_URL(), {this, &UpdateUtil::check}, {}, Ceilings::kList);
     return true;
 }
 

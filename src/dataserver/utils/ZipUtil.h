@@ -3,6 +3,9 @@
 #include "dataserver/utils/Errand.h"
 #include "platform/io/Files.h"
 
+#include <functional>
+#include <optional>
+
 class Zip;
 
 /// The reader of one zip archive: single entries by name, or the whole archive unpacked into a folder.
@@ -12,15 +15,28 @@ public:
     explicit ZipUtil(const QString& zipfile);
 
     bool isOpen() const { return _archive != nullptr; }
-    Bytes getZipFile(const QString& fileName) const;
+    Bytes getZipFile(const QString& fileName, qsizetype largest = 256 << 20) const;
+    /// What the entries claim together when unpacked; 0 without an archive.
+    quint64 content() const;
+    /// In the archive's order; none without an archive.
+    QStringList names() const;
     /// Unpacks one file at a time into `root`, by default the app root. Never reports from within the call.
     void unZip(const QString& root = {});
     void close();
 
     /// Called after each file; `done` equal to `total` is the end.
     Callback<void(int done, int total)> unZipProgress;
-    /// Called in place of the end when an entry is damaged or cannot be written.
+    /// Called in place of the end when an entry is damaged, too large or cannot be written.
     Action unZipFailed;
+
+    /// For a data package: an entry too large fails the unpacking, and an entry whose name `keepsOut` is
+    /// left out. A database is unpacked beside its place, and `places` puts it there or leaves the old one.
+    struct Guard {
+        quint64 largest;
+        std::function<bool(const QString& name)> keepsOut;
+        std::function<void(const QString& unpacked, const QString& path)> places;
+    };
+    std::optional<Guard> guard;
 
 private:
     int total() const;
@@ -29,6 +45,8 @@ private:
     void reportEnd();
 
     std::shared_ptr<const Zip> _archive;
+    /// A database unpacked beside its place, and that place.
+    std::optional<std::pair<QString, QString>> _database;
     QString _target;
     int _index = 0;
 };

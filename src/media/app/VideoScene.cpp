@@ -10,6 +10,7 @@
 #include "frame/utils/Utils.h"
 #include "media/ui/TextShowModeAlert.h"
 #include "pinyin/ui/dialog/PyBanduDialog.h"
+#include "platform/core/Loop.h"
 #include "practice/app/HzTest1Scene.h"
 #include "practice/app/PyTest1Scene.h"
 
@@ -42,6 +43,8 @@ void VideoScene::load() {
 }
 
 void VideoScene::unload() {
+    if (const Ref<MediaInfo> download = std::exchange(_download, nullptr))
+        download->cancelDownloads();
     TextShowModeAlert::hideTopAlert();
     _media->unload();
     BgSoundPlayer::replay();
@@ -105,6 +108,13 @@ void VideoScene::loadWhenPresent(const Ref<MediaInfo>& files, int type, int id) 
     _longKeyCount = 0;
     _download = files;
     WaitingDlg::show(this, "正在下载数据...");
+    // Back closes the busy dialog: the download stops and the class goes back where it came from.
+    WaitingDlg::whenClosed({this, [this] {
+                                if (const Ref<MediaInfo> download = std::exchange(_download, nullptr)) {
+                                    download->cancelDownloads();
+                                    Loop::post({this, [this] { endScene(); }});
+                                }
+                            }});
     files->downloadData({this, [this, type, id](bool complete) {
                              _download = nullptr;
                              if (!complete)
@@ -148,8 +158,8 @@ void VideoScene::resume() {
 }
 
 void VideoScene::keyHandle(const KeyEvent& e) {
-    // The first layout may never arrive.
-    if (!keyEnable && !_download && e.isUp() && e.keyCode == Key::Back)
+    // The first layout may never arrive, and a download may trickle on: Back always leaves.
+    if (!keyEnable && e.isUp() && e.keyCode == Key::Back)
         endScene();
     BaseScene::keyHandle(e);
     if (e.isUp())

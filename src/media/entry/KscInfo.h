@@ -24,5 +24,20 @@ struct KscInfo {
         return found;
     }
 
+    /// Keeps the first `lines` lines, each cut to `length` characters: what a file from outside may bring.
+    KscInfo& bound(int lines, int length) {
+        if (_kscLineInfos.size() > lines)
+            _kscLineInfos.remove(lines, _kscLineInfos.size() - lines);
+        for (KscLineInfo& line : _kscLineInfos) {
+            if (line._text.size() > length)
+                line._text.truncate(length);
+            if (line._banduFlg.size() > length)
+                line._banduFlg.truncate(length);
+            if (line._textTime.size() > length)
+                line._textTime.resize(length);
+        }
+        return *this;
+    }
+
     QList<KscLineInfo> _kscLineInfos;
 };

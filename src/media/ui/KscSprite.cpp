@@ -1,5 +1,6 @@
 #include "media/ui/KscSprite.h"
 
+#include "dataserver/utils/Ceilings.h"
 #include "frame/base/CustomEvent.h"
 #include "media/utils/SubtitleFile.h"
 #include "platform/io/Files.h"
@@ -13,9 +14,13 @@ constexpr double kSlideStep = 5;
 } // namespace
 
 void KscSprite::load(const QString& path) {
-    Files::fetch(path, {this, [this](const Bytes& bytes) {
+    Files::fetch(path, {this, [this](Bytes bytes) {
+                            if (bytes && bytes->size() > Ceilings::kSubtitles.largest)
+                                bytes.reset();
                             if (bytes) {
                                 _kscInfo = SubtitleFile::parse(*bytes, _removePun);
+                                if (_kscInfo)
+                                    _kscInfo->bound(Ceilings::kSubtitleLines, Ceilings::kSubtitleLineLength);
                                 initUI();
                                 update(0);
                             } else {

@@ -1,5 +1,6 @@
 #include "media/ui/MediaImageUI.h"
 
+#include "dataserver/utils/Ceilings.h"
 #include "media/utils/LrcParser.h"
 #include "media/utils/SubtitleFile.h"
 #include "platform/display/Tween.h"
@@ -12,10 +13,11 @@ constexpr double kFadeSeconds = 0.8;
 
 void MediaImageUI::load(const QString& archive) {
     _archive = make<ZipUtil>(archive);
-    const Bytes list = _archive->getZipFile("img.ksc");
+    const Bytes list = _archive->getZipFile("img.ksc", Ceilings::kPictureList);
     if (!list)
         return;
     _list = LrcParser::parse(SubtitleFile::decode(*list));
+    _list.bound(Ceilings::kPictures, Ceilings::kSubtitleLineLength);
     _previous = addNew<Container>();
     _previous->setClip(QRectF({}, _size));
     _picture = addNew<ImageSprite>(_size.width(), _size.height());
@@ -34,7 +36,7 @@ void MediaImageUI::update(int time) {
 }
 
 void MediaImageUI::showPicture(const QString& name) {
-    const Bytes bytes = _archive->getZipFile(name);
+    const Bytes bytes = _archive->getZipFile(name, Ceilings::kZipPicture);
     if (!bytes)
         return;
     if (_picture->isLoaded())

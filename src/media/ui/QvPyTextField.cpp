@@ -14,26 +14,35 @@ void QvPyTextField::drawText() {
     getMainTF().setY(hasChinese || _curText.isEmpty() ? kLabelSize + 4 : kLabelSize / 2);
     QvTextField::drawText();
 
-    const auto readings = hasChinese ? _lookup.getHzAndPy(_curText) : QList<HzPy>();
-    _curPys.clear();
-    size_t count = 0;
+    // The readings are looked up once a text; a scroll only moves the labels of what shows.
+    if (_readText != _curText || _readText.isNull()) {
+        _readText = _curText;
+        _readings = hasChinese ? _lookup.getHzAndPy(_curText) : QList<HzPy>();
+        _curPys.clear();
+        const auto characters = std::ranges::count_if(_curText, isChinese);
+        for (qsizetype count = 0; count < characters; ++count)
+            _curPys += _readings.value(count).py + ' ';
+    }
+    qsizetype count = 0;
+    size_t shown = 0;
     for (const auto& [hz, box] : _textRects) {
         if (!isChinese(hz))
             continue;
-        const QString syllable = readings.value(static_cast<qsizetype>(count)).py;
-        _curPys += syllable + ' ';
-        TextField& field = label(count++);
+        const QString syllable = _readings.value(count++).py;
+        if (!box)
+            continue;
+        TextField& field = label(shown++);
         field.setText(syllable);
-        field.setVisible(box.has_value());
-        if (box)
-            field.setPosition(box->center().x() - field.width() / 2, box->top() - kLabelSize);
+        field.setVisible(true);
+        field.setPosition(box->center().x() - field.width() / 2, box->top() - kLabelSize);
     }
-    hideLabelsFrom(count);
+    hideLabelsFrom(shown);
 }
 
 void QvPyTextField::clearMarks() {
     QvTextField::clearMarks();
     _curPys.clear();
+    _readText = QString();
     hideLabelsFrom(0);
 }
 

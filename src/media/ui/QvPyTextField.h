@@ -20,4 +20,7 @@ private:
     MediaPyUtil _lookup;
     std::vector<Ref<TextField>> _labels;
     QString _curPys;
+    /// The text whose readings are known.
+    QString _readText;
+    QList<HzPy> _readings;
 };

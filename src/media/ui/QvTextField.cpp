@@ -36,8 +36,11 @@ void QvTextField::scrollBeyond(double height) {
 }
 
 void QvTextField::setScrollH(double offset) {
+    // A line that has scrolled to its end stays as it is, frame after frame.
+    const double before = scrollH();
     _mainTF->setScrollH(offset);
-    drawText();
+    if (scrollH() != before)
+        drawText();
 }
 
 void QvTextField::setScrollV(int line) {
@@ -56,8 +59,11 @@ void QvTextField::drawText() {
     setHeight(std::min(textHeight() + 4 + (numLines() > 1 ? _mainTF->format().leading : 0), _heightLimit));
 
     QvTextField::clearMarks();
+    // One pass over the layout, and marks only where a character shows.
+    const auto boxes = _mainTF->characterBoxes();
+    _textRects.reserve(boxes.size());
     for (int i = 0; i < text().size(); ++i) {
-        const auto box = _mainTF->characterBox(i);
+        const auto& box = boxes[i];
         _textRects.push_back(
             {text()[i], box ? std::optional(box->translated(0, _mainTF->y())) : std::nullopt});
         if (!box)

@@ -1,6 +1,7 @@
 #include "media/ui/SwfSprite.h"
 
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/Ceilings.h"
 #include "frame/qiko.h"
 #include "frame/utils/BgSoundPlayer.h"
 #include "media/ui/dialog/SwfFullDlg.h"
@@ -34,7 +35,7 @@ bool SwfSprite::load(const QString& url, Callback<void(bool)> loadComplete, bool
     _download->_progressFun = {this, [this](qint64 loaded, qint64 total) {
                                    showHint(QString("正在加载%1%").arg(total > 0 ? loaded * 100 / total : 0));
                                }};
-    _download->load(url);
+    _download->load(url, {}, Ceilings::kMovie);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dataserver/model/HzModel.h"
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/Ceilings.h"
 #include "dataserver/utils/ChineseText.h"
 #include "frame/base/AlertManager.h"
 #include "frame/ui/dialog/WaitingDlg.h"
@@ -73,7 +74,8 @@ void PyVideoScene::download(const QString& path) {
                                                         else if (status == DLFile::FAIL)
                                                             fail("视频加载失败");
                                                     }});
-    _download->load(Global::STR_NEW_ROOT_URL() + "/edu_data/pydata/" + _videoName + ".bin", path);
+    _download->load(Global::STR_NEW_ROOT_URL() + "/edu_data/pydata/" + _videoName + ".bin", path,
+                    Ceilings::kMovie);
 }
 
 void PyVideoScene::startVideo(const QString& path) {

@@ -1,5 +1,6 @@
 #include "pinyin/utils/PyExtraDataUtil.h"
 
+#include "dataserver/utils/Ceilings.h"
 #include "dataserver/utils/LxDataUpdateUtil.h"
 #include "frame/utils/SoundPlayer.h"
 #include "platform/core/Run.h"
@@ -17,11 +18,13 @@ PyExtraDataUtil::PyExtraDataUtil()
     : _zip(make<ZipUtil>(LxDataUpdateUtil::getDataFile(LxDataUpdateUtil::LX_PY_EXTRA))) {}
 
 Bytes PyExtraDataUtil::getImageData(const QString& name) const {
-    return name.isEmpty() ? std::nullopt : _zip->getZipFile("pyimage/" + name + ".jpg");
+    return name.isEmpty() ? std::nullopt
+                          : _zip->getZipFile("pyimage/" + name + ".jpg", Ceilings::kZipPicture);
 }
 
 Bytes PyExtraDataUtil::getSoundData(const QString& name) const {
-    return name.isEmpty() ? std::nullopt : _zip->getZipFile("pypdsnd/" + name + ".mp3");
+    return name.isEmpty() ? std::nullopt
+                          : _zip->getZipFile("pypdsnd/" + name + ".mp3", Ceilings::kZipPicture);
 }
 
 void PyExtraDataUtil::playSound(const QString& sound, Action playEndCb) const {

@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 constexpr auto kStallTime = 10s;
 constexpr auto kExpectedStallTime = 1s;
 constexpr auto kSettlePoll = 20ms;
+constexpr auto kTricklePoll = 1ms;
 
 struct Queues {
     Queues() { worker.setMaxThreadCount(1); }
@@ -22,6 +23,7 @@ struct Queues {
     std::deque<Action> posted;
     bool wakeUpPending = false;
     bool stallsExpected = false;
+    bool tricklesExpected = false;
     std::map<quint64, Action> jobs;
     quint64 lastJob = 0;
     std::vector<const Loop::Activity*> activities;
@@ -45,9 +47,10 @@ void finishJob(quint64 id) {
 }
 
 bool somethingUnderWay() {
-    return !queues().jobs.empty() || std::ranges::any_of(queues().activities, [](const auto* activity) {
-        return !activity->stalled();
-    });
+    return !queues().jobs.empty() ||
+           (!queues().tricklesExpected && std::ranges::any_of(queues().activities, [](const auto* activity) {
+               return !activity->stalled();
+           }));
 }
 
 } // namespace
@@ -120,7 +123,10 @@ void Loop::settle() {
         return;
 
     QTimer poll;
-    poll.start(kSettlePoll);
+    poll.start(queues().tricklesExpected ? kTricklePoll : kSettlePoll);
+    // A moment for the transfers, which the clock does not wait for.
+    if (queues().tricklesExpected && !queues().activities.empty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     do {
         QCoreApplication::processEvents(somethingUnderWay() ? QEventLoop::WaitForMoreEvents
                                                             : QEventLoop::AllEvents);
@@ -134,8 +140,13 @@ void Loop::expectStalls(bool expected) {
     queues().stallsExpected = expected;
 }
 
+void Loop::expectTrickles(bool expected) {
+    queues().tricklesExpected = expected;
+}
+
 void Loop::abandon() {
     expectStalls(false);
+    expectTrickles(false);
     queues().worker.clear();
     queues().worker.waitForDone();
     queues().jobs.clear();

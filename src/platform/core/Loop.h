@@ -53,6 +53,11 @@ void settle();
 /// has made the server stall can spare `settle` most of that wait.
 void expectStalls(bool expected);
 
+/// For a transfer that trickles, which would hold `settle` up for as long as it lasts: while trickles are
+/// expected, `settle` waits for no transfer, and only gives the network a moment, so that the clock can be
+/// stepped while transfers go on in real time.
+void expectTrickles(bool expected);
+
 /// Waits for the worker thread and forgets every callback; part of the end of a run.
 void abandon();
 

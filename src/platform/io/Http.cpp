@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kPatience = 30'000;
-constexpr qint64 kLargestBodyInMemory = 256 << 20;
 constexpr qint64 kReadBuffer = 1 << 20;
 
 struct ProxyChoice : QNetworkProxyFactory {
@@ -31,6 +30,7 @@ struct Request {
     QString path;
     Callback<void(Bytes)> done;
     Http::Progress progress;
+    Http::Limits limits;
 };
 
 class Transfer : public Object {
@@ -54,6 +54,7 @@ private:
     qint64 _received = 0;
     std::optional<Loop::Activity> _activity{std::in_place};
     Timer _timeOut;
+    Timer _deadline;
 };
 
 struct Network {
@@ -87,6 +88,8 @@ Transfer::Transfer(QNetworkAccessManager& manager, Request request) : _request(s
         Loop::post({this, &Transfer::onFinished});
     });
     _timeOut.once(kPatience, {this, [this] { finish(false); }});
+    if (_request.limits.deadline > 0)
+        _deadline.once(_request.limits.deadline, {this, [this] { finish(false); }});
 }
 
 bool Transfer::statusIsGood() const {
@@ -102,10 +105,12 @@ bool Transfer::takeBytes() {
     if (!statusIsGood())
         return true;
     _received += bytes.size();
+    if (_received > _request.limits.largest || announcedSize() > _request.limits.largest)
+        return false;
     if (_file)
         return _file->append(bytes);
     _body += bytes;
-    return _received <= kLargestBodyInMemory;
+    return true;
 }
 
 void Transfer::onMoved() {
@@ -153,21 +158,22 @@ void begin(Request request) {
 
 } // namespace
 
-void Http::get(const QString& address, Callback<void(Bytes)> done, Progress progress) {
-    begin({.address = address, .done = std::move(done), .progress = std::move(progress)});
+void Http::get(const QString& address, Callback<void(Bytes)> done, Progress progress, Limits limits) {
+    begin({.address = address, .done = std::move(done), .progress = std::move(progress), .limits = limits});
 }
 
-void Http::post(const QString& address, const Form& form, Callback<void(Bytes)> done) {
+void Http::post(const QString& address, const Form& form, Callback<void(Bytes)> done, Limits limits) {
     QByteArrayList fields;
     for (const auto& [name, value] : form)
         fields.append(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
-    begin({.address = address, .formBody = fields.join('&'), .done = std::move(done)});
+    begin({.address = address, .formBody = fields.join('&'), .done = std::move(done), .limits = limits});
 }
 
-void Http::download(const QString& address, const QString& path, Callback<void(bool)> done,
-                    Progress progress) {
+void Http::download(const QString& address, const QString& path, Callback<void(bool)> done, Progress progress,
+                    Limits limits) {
     begin({.address = address,
            .path = Files::resolve(path),
            .done = {done.owner(), [done](const Bytes& result) { done(result.has_value()); }},
-           .progress = std::move(progress)});
+           .progress = std::move(progress),
+           .limits = limits});
 }

@@ -2,17 +2,25 @@
 
 #include "platform/io/Files.h"
 
-/// HTTP and HTTPS, with certificates checked. An error status, a body cut short and 30 seconds without a
-/// byte are failures. `done` is called once, after the present event; a transfer ends with its owner.
+/// HTTP and HTTPS, with certificates checked. An error status, a body cut short, 30 seconds without a
+/// byte, a body larger than its ceiling and a transfer past its deadline are failures. `done` is called once,
+/// after the present event; a transfer ends with its owner.
 namespace Http {
+
+/// What one transfer may take. The deadline runs on the player's clock, from the request to the last byte.
+struct Limits {
+    qint64 largest = 8 << 20;
+    int deadline = 120'000;
+};
 
 using Form = QList<std::pair<QString, QString>>;
 /// The bytes received so far, and their total or 0 while it is unknown.
 using Progress = Callback<void(qint64 received, qint64 total)>;
 
-void get(const QString& address, Callback<void(Bytes)> done, Progress progress = {});
-void post(const QString& address, const Form& form, Callback<void(Bytes)> done);
+void get(const QString& address, Callback<void(Bytes)> done, Progress progress = {}, Limits limits = {});
+void post(const QString& address, const Form& form, Callback<void(Bytes)> done, Limits limits = {});
 /// Streams to a temporary file, which replaces `path` only when it is complete.
-void download(const QString& address, const QString& path, Callback<void(bool)> done, Progress progress = {});
+void download(const QString& address, const QString& path, Callback<void(bool)> done, Progress progress = {},
+              Limits limits = {});
 
 } // namespace Http

@@ -8,7 +8,6 @@ namespace {
 
 constexpr zip_int64_t kMostEntries = 200'000;
 constexpr zip_uint64_t kLargestContent = 8ull << 30;
-constexpr qsizetype kLargestEntryInMemory = 256 << 20;
 constexpr qsizetype kChunk = 64 << 10;
 
 template <class T, auto release>
@@ -66,6 +65,7 @@ std::unique_ptr<Zip> Zip::adopt(zip* archive, const QByteArray& bytes) {
         if (zip_stat_index(archive, i, 0, &facts) != 0 || facts.size > room)
             return nullptr;
         room -= facts.size;
+        opened->_content += facts.size;
         opened->_names.append(QString::fromUtf8(facts.name));
     }
     return opened;
@@ -75,10 +75,19 @@ Zip::~Zip() {
     zip_discard(_archive);
 }
 
-Bytes Zip::read(const QString& name) const {
+std::optional<quint64> Zip::size(const QString& name) const {
+    const std::lock_guard lock(_reading);
+    zip_stat_t facts;
+    return zip_stat(_archive, qUtf8Printable(name), 0, &facts) == 0 ? std::optional(facts.size)
+                                                                    : std::nullopt;
+}
+
+Bytes Zip::read(const QString& name, qsizetype largest) const {
+    if (size(name).value_or(0) > quint64(largest))
+        return std::nullopt;
     QByteArray bytes;
-    const bool whole = stream(
-        name, [&](QByteArrayView chunk) { return bytes.append(chunk).size() <= kLargestEntryInMemory; });
+    const bool whole =
+        stream(name, [&](QByteArrayView chunk) { return bytes.append(chunk).size() <= largest; });
     return whole ? Bytes(bytes) : std::nullopt;
 }
 

@@ -24,7 +24,11 @@ public:
 
     /// In the archive's order; a folder's name ends in "/".
     const QStringList& names() const { return _names; }
-    Bytes read(const QString& name) const;
+    /// What the entries claim together, and one entry; the unpacking holds each to its claim.
+    quint64 content() const { return _content; }
+    std::optional<quint64> size(const QString& name) const;
+    /// None also for an entry larger than `largest`, which is then not inflated.
+    Bytes read(const QString& name, qsizetype largest = 256 << 20) const;
     /// Streams an entry to an absolute path, whole or not at all.
     bool extract(const QString& name, const QString& path) const;
 
@@ -37,4 +41,5 @@ private:
     zip* _archive;
     QByteArray _bytes;
     QStringList _names;
+    quint64 _content = 0;
 };

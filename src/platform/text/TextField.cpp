@@ -170,6 +170,23 @@ std::optional<QRectF> TextField::characterBox(int index) const {
     return std::nullopt;
 }
 
+std::vector<std::optional<QRectF>> TextField::characterBoxes() const {
+    std::vector<std::optional<QRectF>> boxes(text().size());
+    for (int line = firstLine(); line < endLine(); ++line) {
+        const auto& laidOut = layout().lines[line];
+        for (const auto& character : laidOut.characters) {
+            if (character.index < 0 || std::cmp_greater_equal(character.index, boxes.size()) ||
+                boxes[character.index])
+                continue;
+            const QRectF box(lineOrigin(line) + QPointF(character.x, 0),
+                             QSizeF(character.width, layout().lineHeight()));
+            if (_overflow != Overflow::Clip || (box.right() > kGutter && box.left() < _size.width()))
+                boxes[character.index] = box;
+        }
+    }
+    return boxes;
+}
+
 void TextField::setScrollH(double offset) {
     offset = std::min(std::max(0.0, offset), maxScrollH());
     if (std::exchange(_scrollH, offset) != offset)

@@ -73,6 +73,8 @@ public:
     /// Where a character shows now, scrolling included, in the field's own units; none for a line break
     /// and for a character outside the visible lines or wholly scrolled out.
     std::optional<QRectF> characterBox(int index) const;
+    /// The box of every character of the text, as `characterBox` gives it, in one pass.
+    std::vector<std::optional<QRectF>> characterBoxes() const;
 
     double scrollH() const { return _scrollH; }
     void setScrollH(double offset);

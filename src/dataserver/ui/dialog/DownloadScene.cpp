@@ -1,6 +1,8 @@
 #include "dataserver/ui/dialog/DownloadScene.h"
 
 #include "dataserver/utils/AppFile.h"
+#include "dataserver/utils/Ceilings.h"
+#include "dataserver/utils/FileKinds.h"
 #include "frame/Installation.h"
 #include "frame/utils/CommUtil.h"
 
@@ -27,12 +29,13 @@ void DownloadScene::load() {
     _prompt->setSize(_width, _height / 6.0);
     _prompt->setCenteredVertically(true);
     addCaption(_prompt, _height - kPromptAboveBottom);
-    download("file_list.txt", listCopy(), {this, &DownloadScene::onListDownloaded});
+    download("file_list.txt", listCopy(), Ceilings::kList, {this, &DownloadScene::onListDownloaded});
 }
 
-void DownloadScene::download(const QString& name, const QString& path, DLFile::StatusCallback done) {
+void DownloadScene::download(const QString& name, const QString& path, Http::Limits limits,
+                             DLFile::StatusCallback done) {
     _download = make<DLFile>(std::move(done));
-    _download->load(_base + name, path);
+    _download->load(_base + name, path, limits);
 }
 
 void DownloadScene::onListDownloaded(DLFile::Status status) {
@@ -52,16 +55,18 @@ void DownloadScene::onListRead(const Bytes& list) {
 void DownloadScene::takeEntry() {
     if (_index == _entries.size())
         return finish("数据下载完成");
-    // An entry that leads out of the root has no path, and its download fails without a request.
+    // An entry that leads out of the root has no path, and its download fails without a request. A file that
+    // is not of the kind its name says counts as missing.
     const QString path = AppFile::inRoot("", _entries[_index]);
-    if (!Files::exists(path))
-        return download(_entries[_index], path, {this, &DownloadScene::onEntryDownloaded});
+    if (!FileKinds::keep(path))
+        return download(_entries[_index], path, FileKinds::limitsOf(FileKinds::kindOf(path)),
+                        {this, &DownloadScene::onEntryDownloaded});
     countEntry();
     _step.once(kSkipDelay, {this, &DownloadScene::takeEntry});
 }
 
 void DownloadScene::onEntryDownloaded(DLFile::Status status) {
-    if (status != DLFile::SUCCESS)
+    if (status != DLFile::SUCCESS || !FileKinds::keep(AppFile::inRoot("", _entries[_index])))
         return finish("数据下载失败\n" + _entries[_index]);
     countEntry();
     takeEntry();

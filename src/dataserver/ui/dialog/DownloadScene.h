@@ -14,7 +14,7 @@ private:
     void load() override;
     void unload() override;
 
-    void download(const QString& name, const QString& path, DLFile::StatusCallback done);
+    void download(const QString& name, const QString& path, Http::Limits limits, DLFile::StatusCallback done);
     void onListDownloaded(DLFile::Status status);
     void onListRead(const Bytes& list);
     void takeEntry();

@@ -1,5 +1,7 @@
 #include "frame/ui/dialog/WaitingDlg.h"
 
+#include "frame/base/CustomEvent.h"
+
 namespace {
 
 struct Busy {
@@ -24,6 +26,11 @@ void WaitingDlg::show(const Element* parent, const QString& title, MovieClip* dl
 void WaitingDlg::hide() {
     if (WaitingDlg* dialog = std::exchange(*busy, {}).dialog)
         dialog->endScene();
+}
+
+void WaitingDlg::whenClosed(Action closed) {
+    if (WaitingDlg* dialog = busy->dialog)
+        dialog->addEventListener(CustomEvent::EXIT_SCENE, closed.owner(), [closed] { closed(); });
 }
 
 bool WaitingDlg::isShowed() {

@@ -9,6 +9,8 @@ public:
     /// one.
     static void show(const Element* parent, const QString& title = {}, MovieClip* dlg = nullptr);
     static void hide();
+    /// Calls `closed` when the dialog shown now ends, by Back or by `hide`.
+    static void whenClosed(Action closed);
     static bool isShowed();
 
     WaitingDlg(QString title, MovieClip* dlg) : _dlg(dlg), _title(std::move(title)) {}
