@@ -2,6 +2,7 @@
 
 #include "dataserver/entry/OrgInfo.h"
 #include "dataserver/model/RecordModel.h"
+#include "dataserver/utils/Ceilings.h"
 #include "frame/ui/Global.h"
 #include "platform/io/Sql.h"
 
@@ -112,6 +113,30 @@ TEST_F(CourseStoreTest, ARebuildThatBreaksOffLeavesTheOldCourses) {
         R"({"kcinfo": [{"kcdata": {"kcid": 4}}, {"kcdata": {"kcid": 5}}, {"kcdata": {"kcid": 6}}]})");
     fetchCourses();
     EXPECT_THAT(storedIds(), ElementsAre(1, 2));
+}
+
+TEST_F(CourseStoreTest, AReplyBringsNoMoreCoursesOrLessonsThanAClassCouldUse) {
+    QJsonArray courses;
+    for (int id = 1; id <= Ceilings::kCourses + 50; ++id)
+        courses.append(QJsonObject{{"kcdata", QJsonObject{{"kcid", id}, {"type", 0}}}});
+    QJsonArray lessons;
+    for (int index = 1; index <= Ceilings::kLessons + 10; ++index)
+        lessons.append(QJsonObject{{"lid", index}, {"kcid", 1}, {"hzbuf", "一"}});
+    QJsonObject first = courses[0].toObject();
+    first["lessondata"] = lessons;
+    courses[0] = first;
+    serveCourses(QJsonDocument(QJsonObject{{"kcinfo", courses}}).toJson());
+    fetchCourses();
+
+    const std::vector<int> ids = storedIds();
+    ASSERT_EQ(ids.size(), size_t(Ceilings::kCourses));
+    EXPECT_EQ(ids.front(), 1);
+    EXPECT_EQ(ids.back(), Ceilings::kCourses);
+    Sql::Database db;
+    ASSERT_TRUE(db.open(Files::folders().storage + "/nafo_7_v3.db", Sql::Mode::Update));
+    const auto counted = db.run("SELECT COUNT(*) FROM lessoninfo");
+    ASSERT_TRUE(counted && counted->size() == 1);
+    EXPECT_EQ(counted->front().firstValue().toInt(), Ceilings::kLessons);
 }
 
 TEST_F(CourseStoreTest, EachCourseKeepsItsOwnLessonAndDayRecords) {
