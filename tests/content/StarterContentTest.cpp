@@ -94,6 +94,12 @@ TEST(StarterContent, ToneCardsNameOnlyWhatTheArchiveHolds) {
             pictured << row.text("ciimage");
         else
             EXPECT_EQ(row.text("ciimage"), "");
+        // A changed 一 or 不 is no example of the tone that it is written with.
+        const QStringList word = row.text("cipy").split('|');
+        const qsizetype at = word.indexOf(row.text("py"));
+        if (at >= 0 && at < row.text("ci").size() && QStringView(u"一不").contains(row.text("ci").at(at))) {
+            EXPECT_TRUE(row.text("py") == "yī" || row.text("py") == "bù") << row.text("ci").toStdString();
+        }
     }
     EXPECT_GE(pictured.size(), 150);
     // Three cards in four show a picture of their word.
@@ -103,6 +109,7 @@ TEST(StarterContent, ToneCardsNameOnlyWhatTheArchiveHolds) {
                      "SELECT printf('%s,%s,%s,%s,%d,%d', sm, ym, ym1, ym2, type, id < 1597) AS value "
                      "FROM pyextra WHERE py IN ('ài', 'juān', 'mā', 'yú')"),
               ",ai,ai,,2,0 j,üan,ü,an,3,1 m,a,a,,0,1 y,ü,ü,,1,0");
+    EXPECT_EQ(column("hz.db", "SELECT ci AS value FROM pyextra WHERE py IN ('yí', 'yì')"), "阿姨 艺术");
 }
 
 TEST(StarterContent, EveryInitialAndFinalHasItsSoundsAndItsRhyme) {

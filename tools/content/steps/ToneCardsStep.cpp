@@ -53,8 +53,15 @@ class ToneCards {
 public:
     explicit ToneCards(Build& build) : _build(build) {
         for (const Word& word : build.tables.words) {
-            for (const QString& syllable : word.phrase.syllables)
-                _examples.try_emplace(syllable, &word);
+            for (qsizetype i = 0; i < word.phrase.syllables.size(); ++i) {
+                // 一 and 不 are written with the tone they change to, which is no example of that tone.
+                const QString& syllable = word.phrase.syllables[i];
+                const bool changed = i < word.phrase.text.size() &&
+                                     QStringView(u"一不").contains(word.phrase.text.at(i)) &&
+                                     !QStringList{"yī", "bù"}.contains(syllable);
+                if (!changed)
+                    _examples.try_emplace(syllable, &word);
+            }
         }
     }
 

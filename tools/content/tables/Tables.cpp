@@ -53,8 +53,10 @@ Character characterFrom(const Row& row) {
                           row};
     if (!entry.sentence.text.contains(character))
         row.fail(QString("the sentence does not have %1").arg(character));
-    if (const QString fault = toneChangeFault(entry.sentence); !fault.isEmpty())
-        row.fail(fault);
+    for (const Phrase& phrase : {entry.word, entry.sentence}) {
+        if (const QString fault = toneChangeFault(phrase); !fault.isEmpty())
+            row.fail(fault);
+    }
     row.blame([&] {
         checkWordTest(entry);
         checkFontHas(entry.distractors + entry.story);
@@ -103,8 +105,11 @@ void checkTeachingOrder(const Tables& tables, const QList<Row>& lessons) {
 Tables Tables::read() {
     Tables tables;
     tables.characters = mapped(readTable("characters.tsv", "character"), characterFrom);
-    for (const Row& row : readTable("words.tsv", "word"))
+    for (const Row& row : readTable("words.tsv", "word")) {
         tables.words << Word{Phrase::fromRow(row, "word", "pinyin"), row["picture"], row};
+        if (const QString fault = toneChangeFault(tables.words.last().phrase); !fault.isEmpty())
+            row.fail(fault);
+    }
     tables.media = mediaItemsFrom(readTable("media.tsv", "title"), readTable("lines.tsv"));
     tables.pinyin = readTable("pinyin.tsv", "pinyin");
     tables.lessons = readTable("lessons.tsv");
