@@ -389,7 +389,9 @@ TEST_F(PinyinTest, TheFiguresCarryInThePartsOfEachKindOfSyllable) {
     }
     sounds();
     wait(6000);
-    EXPECT_THAT(sounds(), testing::IsEmpty()) << "nothing of an animation that was left goes on";
+    // The background music may come round to its start meanwhile.
+    EXPECT_THAT(sounds().filter(QRegularExpression("^(?!data/sound/bg/)")), testing::IsEmpty())
+        << "nothing of an animation that was left goes on";
     EXPECT_EQ(scene(), "PyTableScene");
 }
 
