@@ -1,3 +1,5 @@
+#include "platform/display/Display.h"
+#include "platform/text/TextField.h"
 #include "practice/app/HzTest1Scene.h"
 #include "practice/app/PyTest1Scene.h"
 #include "support/Walks.h"
@@ -98,6 +100,31 @@ TEST_F(FillInTest, TheArrowsWalkTheSentencesAndTellOfTheEnds) {
     press("up right right", 100);
     wait(4000);
     EXPECT_TRUE(shows("</u>"));
+}
+
+TEST_F(FillInTest, TwoBlanksSideBySideStandApart) {
+    logIn();
+    // Only the two characters side by side are taught, so they are the blanks.
+    Global::_userInfo->_studyedBuf = "小朋";
+    make<HzTest1Scene>(QStringList{"还会拉着小朋友"})->startScene();
+    until("HzTest1Scene");
+    ASSERT_EQ(question().blanks().size(), 2);
+    const TextField* field = nullptr;
+    Display::root().forEachDrawn([&](const Element& element, const Matrix&, const QRectF&) {
+        if (const auto* text = dynamic_cast<const TextField*>(&element); text && text->text().contains("__"))
+            field = text;
+    });
+    ASSERT_NE(field, nullptr);
+    // The space from one underscore to the next, within a blank and from the first blank to the second.
+    const QString& text = field->text();
+    const auto spaceAfter = [&](qsizetype index) {
+        const qsizetype next = text.indexOf('_', index + 1);
+        return field->characterBox(next)->left() - field->characterBox(index)->right();
+    };
+    const qsizetype first = text.indexOf("__");
+    const qsizetype second = text.indexOf("__", first + 2);
+    ASSERT_GT(second, first);
+    EXPECT_GT(spaceAfter(first + 1), spaceAfter(first) + field->format().size / 3.0) << text.toStdString();
 }
 
 TEST_F(FillInTest, ATextWithoutSentencesEndsWithItsMessage) {

@@ -2,6 +2,8 @@
 #include "frame/utils/FocusUtil.h"
 #include "home/app/kc/NewStudyScene.h"
 #include "home/app/kc/page/CyPage.h"
+#include "platform/display/Display.h"
+#include "platform/movie/MovieClip.h"
 #include "support/Walks.h"
 
 using testing::ElementsAre;
@@ -12,6 +14,23 @@ protected:
         logIn();
         make<NewStudyScene>(std::make_shared<NewLessonInfo>(lesson))->startScene();
         until("NewStudyScene");
+    }
+
+    /// Where the focus shows: "tabs" for the head and the tab row, "page" below them, for each control that
+    /// shows its focus in its second state and for the hand.
+    static QStringList focusShown() {
+        constexpr double kPageTop = 140;
+        QStringList places;
+        Display::root().forEachDrawn([&](const Element& element, const Matrix& matrix, const QRectF&) {
+            const auto* clip = dynamic_cast<const MovieClip*>(&element);
+            // The name of the current tab shows its second state at every level.
+            if (element.name() == "tf_name")
+                return;
+            if ((clip && clip->totalFrames() == 2 && clip->currentFrame() == 2 && !clip->playing()) ||
+                &element == FocusUtil::_focusObj.get())
+                places += matrix.map(element.bounds()).top() >= kPageTop ? "page" : "tabs";
+        });
+        return places;
     }
 };
 
@@ -110,7 +129,12 @@ TEST_F(LessonTest, ALessonOfOddAndUnknownThingsShowsPromptsAndPlainText) {
     EXPECT_TRUE(shows("A"));
     press("right right");
     EXPECT_TRUE(shows("无拼音内容"));
-    press("ok down up right right");
+    EXPECT_THAT(focusShown(), ElementsAre("page")) << "the empty page has the keys, and shows it";
+    press("ok down");
+    EXPECT_THAT(focusShown(), ElementsAre("page"));
+    press("up");
+    EXPECT_THAT(focusShown(), ElementsAre("tabs"));
+    press("right right");
     EXPECT_TRUE(shows("无阅读内容"));
     press("back");
     EXPECT_EQ(scene(), "MainScene");

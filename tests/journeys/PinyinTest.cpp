@@ -6,6 +6,7 @@
 #include "frame/ui/dialog/WaitingDlg.h"
 #include "frame/utils/FocusUtil.h"
 #include "media/ui/EncSprite.h"
+#include "media/ui/ImageSprite.h"
 #include "pinyin/app/PyBanduStudyScene.h"
 #include "pinyin/app/PyExtraScene.h"
 #include "pinyin/app/PyGroupAnimScene.h"
@@ -388,7 +389,9 @@ TEST_F(PinyinTest, TheFiguresCarryInThePartsOfEachKindOfSyllable) {
     }
     sounds();
     wait(6000);
-    EXPECT_THAT(sounds(), testing::IsEmpty()) << "nothing of an animation that was left goes on";
+    // The background music may come round to its start meanwhile.
+    EXPECT_THAT(sounds().filter(QRegularExpression("^(?!data/sound/bg/)")), testing::IsEmpty())
+        << "nothing of an animation that was left goes on";
     EXPECT_EQ(scene(), "PyTableScene");
 }
 
@@ -450,6 +453,49 @@ TEST_F(PinyinTest, ACardLeftWhileItTurnsOverKeepsNoPictureAndTheNextCardPlays) {
     sounds();
     press("ok", 300);
     EXPECT_THAT(sounds(), ElementsAre("bytes")) << "the card reached plays, and none turns back in silence";
+}
+
+/// What the tone cards show now: empty when every card shows its front or turns, else what is wrong with the
+/// picture that one shows. A picture stands on the focused card, centred, with none of it masked away.
+QString pictureFault() {
+    QString fault;
+    Display::root().forEachDrawn([&](const Element& element, const Matrix& matrix, const QRectF&) {
+        const auto* picture = dynamic_cast<const ImageSprite*>(&element);
+        const auto* card = picture ? dynamic_cast<const MovieClip*>(picture->parent()) : nullptr;
+        if (!card || !BaseUI::getTextField(card, "hz"))
+            return;
+        if (BaseUI::getMovieClip(card, "ring")->currentFrame() != 2)
+            fault += "a card that has not the focus shows a picture; ";
+        const QRectF box = matrix.map(picture->bounds());
+        if ((box.center() - card->toDisplay({})).manhattanLength() > 1)
+            fault += "the picture is not centred on its card; ";
+        if (const Element* mask = picture->mask()) {
+            const QRectF shown = box & mask->displayMatrix().map(mask->bounds());
+            if (shown.width() < box.width() - 1 || shown.height() < box.height() - 1)
+                fault += QString("only %1x%2 of the picture shows; ").arg(shown.width()).arg(shown.height());
+        }
+    });
+    return fault;
+}
+
+TEST_F(PinyinTest, ACardShowsItsFrontItsWholePictureOrTheTurnHoweverOftenItIsPressed) {
+    openTable();
+    make<PyExtraScene>("p")->startScene();
+    until("PyExtraScene");
+    press("ok");
+    constexpr int kLook = 100;
+    // From presses that follow each other at once to presses after the sounds and the turn have ended.
+    for (const int gap : {0, 100, 300, 600, 900, 1300, 1800, 2400, 3000, 4000, 6000}) {
+        for (int presses = 0; presses < 4; ++presses) {
+            press("ok", 0);
+            for (int waited = 0; waited <= gap; waited += kLook) {
+                const QString fault = pictureFault();
+                ASSERT_TRUE(fault.isEmpty()) << fault.toStdString() << "presses " << gap << " ms apart, "
+                                             << waited << " ms after press " << presses + 1;
+                wait(kLook);
+            }
+        }
+    }
 }
 
 TEST_F(PinyinTest, ACharacterAndALineLeadToTheBreakdown) {

@@ -6,6 +6,7 @@
 #include "frame/qiko.h"
 #include "frame/ui/BaseScene.h"
 #include "frame/ui/Global.h"
+#include "platform/display/Display.h"
 #include "platform/input/Keypad.h"
 #include "platform/io/Zip.h"
 
@@ -118,6 +119,22 @@ TEST_F(StartTest, AnUpdateHoldsTheKeysAndItsFailureDoesNot) {
     EXPECT_THAT(server().takeRequests(),
                 Contains(testing::Truly([](const QString& path) { return path.endsWith("lx_ini.json"); })));
     logIn();
+}
+
+TEST_F(StartTest, OkAnswersFromTheMomentTheButtonShows) {
+    const auto buttonShows = [] {
+        bool shown = false;
+        const QRectF screen(QPointF(), Display::root().size());
+        Display::root().forEachDrawn([&](const Element& element, const Matrix& matrix, const QRectF&) {
+            shown |= element.shownText().contains("按 OK 键开始") &&
+                     screen.intersects(matrix.map(element.bounds()));
+        });
+        return shown;
+    };
+    ASSERT_TRUE(driver().until(buttonShows));
+    press("ok", 100);
+    EXPECT_EQ(toast(), "登录成功") << "the first OK logs in";
+    until("MainScene");
 }
 
 TEST_F(StartTest, WithoutAServerOkTriesAgain) {

@@ -2,6 +2,7 @@
 #include "frame/ui/Global.h"
 #include "frame/utils/FocusUtil.h"
 #include "platform/device/Device.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Display.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -9,6 +10,11 @@
 #include "support/Walks.h"
 
 namespace {
+
+/// The hand may hide no more of what it points at than this.
+constexpr double kMostHidden = 0.1;
+/// A pixel of the target counts when it is at least this opaque.
+constexpr Argb kOpaqueEnough = 128;
 
 /// What is wrong with the texts on the screen, one line for each field: a character that runs past its box,
 /// a line that a box cuts off, or a whole text that lies off the screen while its box shows.
@@ -74,6 +80,36 @@ void noteFocusOffScreen(const Element& element, const Matrix& matrix, const QRec
     }
 }
 
+/// The share of what the hand points at that the hand hides: of the pixels that the target draws without
+/// the hand, those that the hand paints over.
+double handCover() {
+    const Ref<Element> hand = FocusUtil::_focusObj;
+    const Ref<Container> target(FocusUtil::_target.get());
+    if (!hand || !target || !hand->showing() || hand->parent() != target.get())
+        return 0;
+    hand->setVisible(false);
+    const QRect box = target->bounds().toAlignedRect();
+    const auto draw = [&] {
+        auto picture = make<Bitmap>(box.width(), box.height());
+        picture->draw(*target, Matrix::translation(-box.x(), -box.y()));
+        return picture;
+    };
+    const auto bare = draw();
+    hand->setVisible(true);
+    const auto covered = draw();
+    int drawn = 0;
+    int hidden = 0;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            if (bare->pixel(x, y) >> 24 < kOpaqueEnough)
+                continue;
+            ++drawn;
+            hidden += covered->pixel(x, y) != bare->pixel(x, y);
+        }
+    }
+    return drawn ? static_cast<double>(hidden) / drawn : 0;
+}
+
 } // namespace
 
 /// One walk through the whole player with the remote. `scripts/tour` keeps its screenshots.
@@ -110,6 +146,11 @@ protected:
         Display::root().forEachDrawn([&](const Element& element, const Matrix& matrix, const QRectF&) {
             noteFocusOffScreen(element, matrix, screen, faults);
         });
+        const double cover = handCover();
+        if (cover > kMostHidden)
+            faults += QString("the hand hides %1 % of \"%2\"")
+                          .arg(qRound(cover * 100))
+                          .arg(FocusUtil::_target->name());
         EXPECT_THAT(faults, testing::IsEmpty()) << name.toStdString();
     }
 
@@ -174,6 +215,12 @@ void TourTest::characters() {
     backTo("CourseMainScene");
     press("up ok");
     visit("down ok", "HzScene", 4000);
+    // The hand on the two small buttons, which it must not hide.
+    for (const char* key : {"left", "right"}) {
+        press(key);
+        lookAtFocus("HzScene");
+    }
+    press("down down");
     visit("right ok", "HzStrokesScene", 1500);
     backTo("HzScene");
     visit("left up ok", "PyBanduStudyScene");
@@ -273,6 +320,9 @@ void TourTest::oldCourse() {
     visit("down ok", "ReaderScene");
     visit("back down ok", "PinyinScene");
     visit("back down ok", "TeachingDocScene");
+    press("up");
+    lookAtFocus("TeachingDocScene");
+    press("down");
     visitPage("ok", "TeachingDocViewer");
     backTo("MainScene");
 }

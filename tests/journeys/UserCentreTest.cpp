@@ -90,6 +90,11 @@ TEST_F(UserCentreTest, TheMusicSwitchAndThePronunciationOutlastARestart) {
     EXPECT_TRUE(shows("切换"));
     press("down");
     EXPECT_FALSE(shows("切换")) << "the side keys move the hand over the settings";
+    EXPECT_EQ(driver().texts().count("选择"), 1) << "the four arrows that move the hand share one caption";
+    EXPECT_TRUE(shows("从第一项回到标签"));
+    press("up");
+    EXPECT_TRUE(shows("切换")) << "Up on the first setting goes back to the tabs, as the hint says";
+    press("down");
     shot("user-centre-settings");
     press("right ok left left ok");
     until("SpeakSetDlg");

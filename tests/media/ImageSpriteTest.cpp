@@ -43,3 +43,29 @@ TEST_F(ImageSpriteTest, OnlyTheLatestLoadReportsAndAFailureShowsNothingNew) {
     EXPECT_TRUE(view->isLoaded());
     EXPECT_EQ(done.all().size(), 2);
 }
+
+TEST_F(ImageSpriteTest, TheRoundedCornersStayOnThePictureAfterAnUnload) {
+    // Centred on a card, as a picture on the back of one.
+    const auto card = make<Container>();
+    const auto view = card->addNew<ImageSprite>(200, 100, nullptr, 40);
+    view->setPosition(-100, -50);
+    const auto shown = [&] {
+        const auto screen = make<Bitmap>(200, 100);
+        screen->draw(*card, Matrix::translation(100, 50));
+        QStringList corners;
+        // Just inside each rounded corner, and the corner itself.
+        for (const QPoint point :
+             {QPoint(20, 4), QPoint(180, 4), QPoint(20, 96), QPoint(180, 96), QPoint(1, 1)})
+            corners += QString::number(screen->pixel(point.x(), point.y()), 16);
+        return corners;
+    };
+    const QStringList whole{"ffff0000", "ffff0000", "ffff0000", "ffff0000", "0"};
+    for (int turn = 0; turn < 3; ++turn) {
+        SCOPED_TRACE(turn);
+        view->load(pictureFile(40, 20));
+        Clock::advance(1);
+        EXPECT_EQ(shown(), whole);
+        view->unload();
+        EXPECT_EQ(shown(), QStringList(5, "0"));
+    }
+}

@@ -45,6 +45,8 @@ constexpr int kSentenceSize = 40;
 constexpr int kSentenceWidth = 745;
 constexpr int kSentenceIndent = 5;
 constexpr int kSentenceHandInset = 250;
+/// The next button stands in the screen's corner, so the hand points at its lower edge from below it.
+constexpr QPointF kHandUnderNext(55, 112);
 
 constexpr auto kLoadFailed = "加载数据失败";
 
@@ -179,7 +181,10 @@ MovieClip* HzScene::clipAt(Spot spot) const {
 void HzScene::moveHand(Spot spot) {
     _spot = spot;
     MovieClip* clip = clipAt(spot);
-    FocusUtil::setFocus(clip, clip && spot == Sentence ? clip->width() - kSentenceHandInset : -1);
+    if (spot == Next)
+        FocusUtil::setFocus(clip, kHandUnderNext.x(), kHandUnderNext.y());
+    else
+        FocusUtil::setFocus(clip, clip && spot == Sentence ? clip->width() - kSentenceHandInset : -1);
 }
 
 void HzScene::turnTo(int side) {

@@ -34,7 +34,7 @@ void ImageSprite::loadByteArray(const QByteArray& bytes, bool bFill) {
 }
 
 void ImageSprite::unload() {
-    GridSprite::unload();
+    removePictures();
     _imageBmp = nullptr;
     _competeCb = nullptr;
     _loader = nullptr;
@@ -43,11 +43,19 @@ void ImageSprite::unload() {
 
 void ImageSprite::beginLoad(bool fill) {
     if (_loader) {
-        removeChildren();
+        removePictures();
         setScale(1);
     }
     _fill = fill;
     _loader = make<Object>();
+}
+
+void ImageSprite::removePictures() {
+    // The rounded corners stay: a mask without its parent would stand beside the view, not on it.
+    for (const Ref<Element>& child : std::vector(children())) {
+        if (child != _maskObj)
+            removeChild(child);
+    }
 }
 
 void ImageSprite::decode(const QByteArray& bytes) {

@@ -37,6 +37,8 @@ public:
 
 private:
     void beginLoad(bool fill);
+    /// Takes away every picture, and keeps the mask.
+    void removePictures();
     void decode(const QByteArray& bytes);
     void arrive(const Ref<Bitmap>& picture);
     void fit(Bitmap& picture) const;

@@ -19,8 +19,6 @@ constexpr int kTileStep = 120;
 constexpr int kTileCorner = 16;
 constexpr int kTileTextSize = 88;
 constexpr Rgb kOwnCharacterColor = 0x652D90;
-/// The hand points at the back button's lower edge from outside, so that the button stays in sight.
-constexpr QPointF kHandOnBack(98, 94);
 
 } // namespace
 
@@ -136,7 +134,7 @@ void PyBanduStudyScene::moveSideways(int step) {
     if (_menuType == Row::Parts)
         _menuIndex = IndexUtil::getIndexLoop(0, _menuIndex + step, static_cast<int>(_cards.size()) - 1);
     else if (step < 0)
-        FocusUtil::setFocus(_closeBtn, kHandOnBack.x(), kHandOnBack.y());
+        FocusUtil::setFocus(_closeBtn);
     else if (isFocus(_closeBtn))
         FocusUtil::removeFocus();
 }

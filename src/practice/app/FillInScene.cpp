@@ -12,6 +12,9 @@ constexpr double kArrowY = 204;
 constexpr int kGridY = 440, kGridHeight = 280;
 constexpr GridConfig kGridConfig{.col = FillInQuestion::kOptions, .row = 1, .hSpace = 50, .hPading = 50};
 constexpr int kAdvanceDelay = 3000;
+/// Parts two open blanks that stand side by side, so that the class sees two characters go in. A no-break
+/// space, so that a line cannot end there and leave the gap out.
+constexpr auto kBlankGap = "\u00A0\u00A0";
 
 void setShown(Element* element, bool shown) {
     if (element)
@@ -85,10 +88,13 @@ void FillInScene::drawSentence() {
     const auto label = labelsFor(sentence);
     QString text;
     std::vector<TextRun> runs;
+    bool lastOpen = false;
     for (qsizetype position = 0; position < sentence.size(); ++position) {
         const auto blank = std::ranges::find(blanks, position, &FillInQuestion::Blank::position);
         const bool open = blank != blanks.end() && !blank->isTrue;
         const QString piece = open ? _style.blankMark : label(sentence[position]);
+        if (std::exchange(lastOpen, open) && open && QString(_style.separator).isEmpty())
+            text += kBlankGap;
         if (blank != blanks.end()) {
             runs.push_back({static_cast<int>(text.size()), static_cast<int>(piece.size()), kBlankColor,
                             open && _style.underlinedBlank});

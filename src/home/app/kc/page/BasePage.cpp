@@ -5,6 +5,9 @@
 
 void BasePage::setFocus(bool focus) {
     _focus = focus;
+    // An empty page shows that it has the keys on its prompt, as a grid does on its cell.
+    if (_promptMc)
+        _promptMc->gotoAndStop(focus ? 2 : 1);
     updateFocus();
 }
 
@@ -39,7 +42,8 @@ void BasePage::onDefaultKeyHandle(const KeyEvent& e) {
 
 void BasePage::showPrompt(const QString& text) {
     if (!_promptTF) {
-        addUI(MovieClip::fromLibrary("EmptyPage"), CENTER, CENTER);
+        _promptMc = MovieClip::fromLibrary("EmptyPage");
+        addUI(_promptMc, CENTER, CENTER);
         _promptTF = createTextEng(text, 36, false, Align::Center, 0x444444);
     }
     _promptTF->setText(text);

@@ -34,6 +34,7 @@ protected:
     bool _focus = false;
 
 private:
+    Ref<MovieClip> _promptMc;
     Ref<TextField> _promptTF;
 };
 
