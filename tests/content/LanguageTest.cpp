@@ -1,5 +1,6 @@
 #include "BuiltContent.h"
 #include "language/Dictionary.h"
+#include "language/OpenData.h"
 #include "sound/Script.h"
 
 #include <gmock/gmock.h>
@@ -91,4 +92,13 @@ TEST(Dictionary, ShowsAWordOnlyForTheReadingThatItAlwaysHas) {
     };
     for (const auto& [word, readings, character, syllable, reads] : cases)
         EXPECT_EQ(readsAs(word, readings, character, syllable), reads) << word.toStdString();
+}
+
+TEST(Dictionary, KnowsHowTheMainlandReadsAWord) {
+    // Listed words, and the usual reading of a character in a word that is not listed.
+    const std::tuple<QString, qsizetype, QString> cases[] = {
+        {"银行", 1, "háng"}, {"长大", 0, "zhǎng"}, {"丝柏", 1, "bǎi"}, {"车驾", 0, "chē"}, {"车驾", 5, ""},
+    };
+    for (const auto& [word, index, reading] : cases)
+        EXPECT_EQ(mainlandReading(word, index), reading) << word.toStdString();
 }

@@ -63,6 +63,9 @@ TEST(StarterContent, DictionaryGivesMainReadingsAndCommonCharactersFirst) {
     // The dictionary also reads 好吃 hào chī and 高中 gāo zhòng, so they show neither reading.
     EXPECT_EQ(column("zi.db", "SELECT pinyin || ci AS value FROM zi WHERE hz IN ('好', '中')"),
               "zhōng中间 zhòng打中 hǎo好看 hào爱好");
+    // The dictionary reads 丝柏 and 车驾 as Taiwan does, and the mainland reads neither with bó or jū.
+    EXPECT_EQ(column("zi.db", "SELECT pinyin || ci AS value FROM zi WHERE hz IN ('柏', '车')"),
+              "bǎi柏树 chē汽车");
     for (const Sql::Row& row : query("zi.db", "SELECT py FROM py"))
         EXPECT_TRUE(QFile::exists(sitePath("app/qiko/upload/sound/py/" + row.text("py") + ".mp3")));
 }

@@ -1,5 +1,6 @@
 // The dictionary: characters by reading, with a word each, and the syllables that have characters.
 #include "language/Dictionary.h"
+#include "language/OpenData.h"
 #include "steps/Steps.h"
 
 namespace content {
@@ -50,6 +51,20 @@ QString faultOf(const DictionaryEntry& entry, const QString& word) {
         .arg(word, entry.reading);
 }
 
+// The dictionary keeps some readings of Taiwan (丝柏 sī bó), so a word that it picks by itself for a
+// character of several readings must also read so on the mainland. A word of our tables was read by hand.
+QString mainlandFaultOf(const DictionaryEntry& entry, const QString& word) {
+    if (word.isEmpty() || readingsOf(entry.character).size() < 2)
+        return {};
+    const QString mainland = mainlandReading(word, word.indexOf(entry.character));
+    if (mainland.isEmpty() || readsAlike(mainland, entry.reading))
+        return {};
+    return QString("the mainland reads %1 in \"%2\" as %3, not %4: choose a word in "
+                   "content/dictionary_words.tsv")
+        .arg(entry.character)
+        .arg(word, mainland, entry.reading);
+}
+
 } // namespace
 
 void makeDictionary(Build& build) {
@@ -67,6 +82,8 @@ void makeDictionary(Build& build) {
                 throw ContentError(fault);
             choice->row.fail(fault);
         }
+        if (const QString fault = mainlandFaultOf(entry, word); !fault.isEmpty() && choice == chosen.end())
+            throw ContentError(fault);
         build.dictionary.insert("zi", {entry.character, entry.reading, word, syllable.digitForm()});
         if (syllable.tone != kNeutralTone)
             toned[syllable.digitForm()] = entry.reading;
