@@ -66,6 +66,10 @@ TEST(StarterContent, DictionaryGivesMainReadingsAndCommonCharactersFirst) {
     // The dictionary reads 丝柏 and 车驾 as Taiwan does, and the mainland reads neither with bó or jū.
     EXPECT_EQ(column("zi.db", "SELECT pinyin || ci AS value FROM zi WHERE hz IN ('柏', '车')"),
               "bǎi柏树 chē汽车");
+    // Words of our own pinyin: beyond the dictionary, or read otherwise in another place; and no two
+    // readings with one word.
+    EXPECT_EQ(column("zi.db", "SELECT pinyin || ci AS value FROM zi WHERE hz IN ('数', '棵', '啦')"),
+              "la好啦 lā呼啦圈 shù数字 shǔ数数 kē一棵树");
     for (const Sql::Row& row : query("zi.db", "SELECT py FROM py"))
         EXPECT_TRUE(QFile::exists(sitePath("app/qiko/upload/sound/py/" + row.text("py") + ".mp3")));
 }
