@@ -80,6 +80,9 @@ TEST(StarterContent, EveryCharacterHasItsPackAtTheFirstStart) {
         query("hz.db", "SELECT * FROM hzinfo JOIN hzstory USING (hz) JOIN hztest USING (hz)");
     EXPECT_GE(rows.size(), 200u);
     EXPECT_EQ(column("hz.db", "SELECT bs AS value FROM hzinfo WHERE hz IN ('河', '狗', '刀')"), "犭 刀 氵");
+    // Filed as school dictionaries file them, not as the old ones (子, 口, 甘, 刀).
+    EXPECT_EQ(column("hz.db", "SELECT bs AS value FROM hzinfo WHERE hz IN ('字', '和', '甜', '龟')"),
+              "禾 舌 龟 宀");
     for (const Sql::Row& row : rows) {
         SCOPED_TRACE(row.text("hz").toStdString());
         const QByteArray pack = package->read(QString::asprintf("data/%04d.bin", row.number("id"))).value();

@@ -3,6 +3,7 @@
 #include "base/Cache.h"
 #include "base/ContentError.h"
 #include "base/Files.h"
+#include "base/Table.h"
 #include "language/Syllable.h"
 
 #include <QFileInfo>
@@ -150,6 +151,11 @@ QHash<QChar, QString> readRadicals() {
         // The group "*" lists the characters that are radicals themselves.
         for (const QChar character : hanOf(groups[radical].toString()))
             radicals[character] = radical == "*" ? QString(character) : radical;
+    }
+    for (const Row& row : readTable("radical_fixes.tsv", "character")) {
+        if (radicals.value(row.character("character")) == row.required("radical"))
+            row.fail(QString("the package files %1 so already").arg(row["character"]));
+        radicals[row.character("character")] = row["radical"];
     }
     return radicals;
 }
