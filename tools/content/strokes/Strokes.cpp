@@ -249,11 +249,16 @@ const QList<PartRule>& partRules() {
     return rules;
 }
 
-// The starts and ends of the strokes, with the box around them as the unit square.
-QList<QPointF> normalisedEnds(const QList<Stroke>& strokes) {
+QRectF boxOf(const QList<Stroke>& strokes) {
     QRectF box;
     for (const Stroke& stroke : strokes)
         box = box.united(stroke.path.boundingRect());
+    return box;
+}
+
+// The starts and ends of the strokes, with the box around them as the unit square.
+QList<QPointF> normalisedEnds(const QList<Stroke>& strokes) {
+    const QRectF box = boxOf(strokes);
     QList<QPointF> ends;
     for (const Stroke& stroke : strokes) {
         for (const QPointF end : {stroke.path.first(), stroke.path.last()})
@@ -276,20 +281,24 @@ bool resembles(const QList<Stroke>& strokes, const QList<Stroke>& part) {
     return ends.size() == model.size();
 }
 
-// Whether the first strokes stand on the left of the others (好, not 要).
-bool standsOnTheLeft(const QList<Stroke>& strokes, qsizetype count) {
-    if (count == strokes.size())
+// Whether the strokes from `start` on stand on the left of those that follow, as a part of their own:
+// alone, first (好, 怒, not 要), or beside the others below a head (菇, 霸) or right of a part (搬); not
+// below another part (数, 巍).
+bool standsOnTheLeft(const QList<Stroke>& strokes, qsizetype start, qsizetype count) {
+    constexpr double kOverlap = 30.0 * kStrokeSquare / 1024;
+    constexpr double kShortest = 0.6;
+    if (start + count == strokes.size())
+        return start == 0;
+    const QRectF part = boxOf(strokes.mid(start, count));
+    const QRectF rest = boxOf(strokes.sliced(start + count));
+    if (part.right() >= rest.center().x())
+        return false;
+    if (start == 0)
         return true;
-    const auto right = [](const Stroke& stroke) { return stroke.path.boundingRect().right(); };
-    double partRight = 0;
-    QRectF rest;
-    for (qsizetype i = 0; i < strokes.size(); ++i) {
-        if (i < count)
-            partRight = std::max(partRight, right(strokes[i]));
-        else
-            rest = rest.united(strokes[i].path.boundingRect());
-    }
-    return partRight < rest.center().x();
+    const QRectF before = boxOf(strokes.first(start));
+    const bool isBelowAHead = before.bottom() <= part.top() + kOverlap && before.right() > rest.center().x();
+    const bool isRightOfAPart = before.center().x() < part.left();
+    return part.height() >= kShortest * rest.height() && (isBelowAHead || isRightOfAPart);
 }
 
 // The package names some strokes of a part as the part stands by itself, or names them wrongly wherever
@@ -301,7 +310,7 @@ QString namedByParts(QChar character, const QList<Stroke>& strokes, QString code
         const qsizetype size = rule.given.size();
         for (qsizetype start = codes.indexOf(rule.given); start >= 0;
              start = codes.indexOf(rule.given, start + 1)) {
-            if (rule.onlyOnTheLeft && (start > 0 || !standsOnTheLeft(strokes, size)))
+            if (rule.onlyOnTheLeft && !standsOnTheLeft(strokes, start, size))
                 continue;
             if (!resembles(strokes.mid(start, size), packaged(rule.part)))
                 continue;
