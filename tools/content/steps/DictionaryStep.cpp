@@ -85,6 +85,8 @@ QString mainlandFaultOf(const DictionaryEntry& entry, const QString& word) {
 void makeDictionary(Build& build) {
     const Choices chosen = chosenWords(build.tables);
     QMap<QString, QString> toned;
+    // One word for two readings of a character would teach one of them wrongly.
+    QHash<std::pair<QChar, QString>, QString> shown;
     for (const DictionaryEntry& entry : dictionaryEntries()) {
         const Syllable syllable = Syllable::parse(entry.reading);
         const auto choice = chosen.find({entry.character, entry.reading});
@@ -100,6 +102,14 @@ void makeDictionary(Build& build) {
         }
         if (const QString fault = mainlandFaultOf(entry, word); !fault.isEmpty() && choice == chosen.end())
             throw ContentError(fault);
+        if (const QString other = shown.value({entry.character, word}); !word.isEmpty() && !other.isEmpty()) {
+            const QString fault =
+                QString("\"%1\" shows %2 as %3 and as %4").arg(word, entry.character, other, entry.reading);
+            if (choice == chosen.end())
+                throw ContentError(fault);
+            choice->row.fail(fault);
+        }
+        shown[{entry.character, word}] = entry.reading;
         build.dictionary.insert("zi", {entry.character, entry.reading, word, syllable.digitForm()});
         if (syllable.tone != kNeutralTone)
             toned[syllable.digitForm()] = entry.reading;
