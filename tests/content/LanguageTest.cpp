@@ -1,5 +1,6 @@
 #include "BuiltContent.h"
 #include "language/Dictionary.h"
+#include "language/OpenData.h"
 #include "sound/Script.h"
 
 #include <gmock/gmock.h>
@@ -59,11 +60,18 @@ TEST(Script, BlendsFromTheSoundsThatTeachersUse) {
 
 TEST(Script, KnowsHowSchoolBooksMarkYiAndBu) {
     const std::pair<QString, QString> right[] = {
-        {"一个", "yí gè"},        {"一起", "yì qǐ"},
-        {"不怕", "bú pà"},        {"不好", "bù hǎo"},
-        {"看一看", "kàn yi kàn"}, {"第一", "dì yī"},
-        {"十一月", "shí yī yuè"}, {"一和二", "yī hé èr"},
-        {"对不起", "duì bu qǐ"},  {"说一句，一", "shuō yí jù yī"},
+        {"一个", "yí gè"},
+        {"一起", "yì qǐ"},
+        {"不怕", "bú pà"},
+        {"不好", "bù hǎo"},
+        {"看一看", "kàn yi kàn"},
+        {"第一", "dì yī"},
+        {"十一月", "shí yī yuè"},
+        {"一和二", "yī hé èr"},
+        {"对不起", "duì bu qǐ"},
+        {"说一句，一", "shuō yí jù yī"},
+        {"月儿弯弯", "yuè ér wān wān"},
+        {"儿童", "ér tóng"},
     };
     for (const auto& [text, pinyin] : right)
         EXPECT_EQ(toneChangeFault(Phrase::checked(text, pinyin)), "") << text.toStdString();
@@ -74,6 +82,7 @@ TEST(Script, KnowsHowSchoolBooksMarkYiAndBu) {
         {"它不怕", "tā bù pà", "不 in \"它不怕\" is marked bú at school, not bù"},
         {"看一看", "kàn yī kàn", "一 in \"看一看\" is marked yi at school, not yī"},
         {"第一名", "dì yì míng", "一 in \"第一名\" is marked yī at school, not yì"},
+        {"花儿开", "huā er kāi", "儿 in \"花儿\" is marked ér at school, not er"},
     };
     for (const auto& [text, pinyin, fault] : wrong)
         EXPECT_EQ(toneChangeFault(Phrase::checked(text, pinyin)), fault) << text.toStdString();
@@ -91,4 +100,13 @@ TEST(Dictionary, ShowsAWordOnlyForTheReadingThatItAlwaysHas) {
     };
     for (const auto& [word, readings, character, syllable, reads] : cases)
         EXPECT_EQ(readsAs(word, readings, character, syllable), reads) << word.toStdString();
+}
+
+TEST(Dictionary, KnowsHowTheMainlandReadsAWord) {
+    // Listed words, and the usual reading of a character in a word that is not listed.
+    const std::tuple<QString, qsizetype, QString> cases[] = {
+        {"银行", 1, "háng"}, {"长大", 0, "zhǎng"}, {"丝柏", 1, "bǎi"}, {"车驾", 0, "chē"}, {"车驾", 5, ""},
+    };
+    for (const auto& [word, index, reading] : cases)
+        EXPECT_EQ(mainlandReading(word, index), reading) << word.toStdString();
 }

@@ -63,6 +63,13 @@ TEST(StarterContent, DictionaryGivesMainReadingsAndCommonCharactersFirst) {
     // The dictionary also reads 好吃 hào chī and 高中 gāo zhòng, so they show neither reading.
     EXPECT_EQ(column("zi.db", "SELECT pinyin || ci AS value FROM zi WHERE hz IN ('好', '中')"),
               "zhōng中间 zhòng打中 hǎo好看 hào爱好");
+    // The dictionary reads 丝柏 and 车驾 as Taiwan does, and the mainland reads neither with bó or jū.
+    EXPECT_EQ(column("zi.db", "SELECT pinyin || ci AS value FROM zi WHERE hz IN ('柏', '车')"),
+              "bǎi柏树 chē汽车");
+    // Words of our own pinyin: beyond the dictionary, or read otherwise in another place; and no two
+    // readings with one word.
+    EXPECT_EQ(column("zi.db", "SELECT pinyin || ci AS value FROM zi WHERE hz IN ('数', '棵', '啦')"),
+              "la好啦 lā呼啦圈 shù数字 shǔ数数 kē一棵树");
     for (const Sql::Row& row : query("zi.db", "SELECT py FROM py"))
         EXPECT_TRUE(QFile::exists(sitePath("app/qiko/upload/sound/py/" + row.text("py") + ".mp3")));
 }
@@ -73,6 +80,9 @@ TEST(StarterContent, EveryCharacterHasItsPackAtTheFirstStart) {
         query("hz.db", "SELECT * FROM hzinfo JOIN hzstory USING (hz) JOIN hztest USING (hz)");
     EXPECT_GE(rows.size(), 200u);
     EXPECT_EQ(column("hz.db", "SELECT bs AS value FROM hzinfo WHERE hz IN ('河', '狗', '刀')"), "犭 刀 氵");
+    // Filed as school dictionaries file them, not as the old ones (子, 口, 甘, 刀).
+    EXPECT_EQ(column("hz.db", "SELECT bs AS value FROM hzinfo WHERE hz IN ('字', '和', '甜', '龟')"),
+              "禾 舌 龟 宀");
     for (const Sql::Row& row : rows) {
         SCOPED_TRACE(row.text("hz").toStdString());
         const QByteArray pack = package->read(QString::asprintf("data/%04d.bin", row.number("id"))).value();

@@ -71,6 +71,13 @@ TEST(Strokes, ShapeMustBearOutTheName) {
         {"竖折折钩", acrossAndDown + QPolygonF({{330, 290}}), ""},
         // The package's lines stop before this hook.
         {"竖弯钩", QPolygonF({{100, 50}, {100, 300}, {120, 320}, {350, 320}}), ""},
+        {"提", QPolygonF({{100, 300}, {200, 260}, {300, 230}}), ""},
+        {"提", across, "a 提 rises to the right, and this one does not"},
+        {"横", across, ""},
+        {"横", down, "a 横 runs to the right, and this one does not"},
+        {"撇", down, ""},
+        {"撇", QPolygonF({{100, 100}, {200, 200}}), "a 撇 falls to the left, and this one does not"},
+        {"竖", across, "a 竖 runs down, and this one does not"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name.toStdString());
@@ -123,6 +130,19 @@ TEST(Strokes, HaveTheNamesThatSchoolbooksGiveThem) {
         {"马", "横折 竖折折钩 提"},
         {"妈", "撇点 撇 提 横折 竖折折钩 提"},
         {"虫", "竖 横折 横 竖 提 点"},
+        // The parts whose 提 the stroke-name package misses, wherever the part stands or on the left.
+        {"她", "撇点 撇 提 横折钩 竖 竖弯钩"},
+        {"蛋", "横钩 竖 横 撇 捺 竖 横折 横 竖 提 点"},
+        {"骂", "竖 横折 横 竖 横折 横 横折 竖折折钩 提"},
+        {"躲", "撇 竖 横折钩 横 横 提 撇 撇 横折弯 横 竖 撇 捺"},
+        {"般", "撇 撇 横折钩 点 提 点 撇 横折弯 横撇 捺"},
+        {"鞋", "横 竖 竖 横 竖 横折 横 提 竖 横 竖 横 横 竖 横"},
+        {"搬", "横 竖钩 提 撇 撇 横折钩 点 提 点 撇 横折弯 横撇 捺"},
+        {"要", "横 竖 横折 竖 竖 横 撇点 撇 横"},
+        {"数", "点 撇 横 竖 撇 点 撇点 撇 横 撇 横 撇 捺"},
+        {"盘", "撇 撇 横折钩 点 横 点 竖 横折 竖 竖 横"},
+        {"迪", "竖 横折 横 竖 横 点 横折折撇 捺"},
+        {"德", "撇 撇 竖 横 竖 竖 横折 竖 竖 横 横 点 卧钩 点 点"},
         {"热", "横 竖钩 提 撇 横折弯钩 点 点 点 点 点"},
     };
     for (const auto& [character, expected] : cases) {

@@ -69,14 +69,16 @@ QList<DictionaryEntry> rankedEntries() {
 
 } // namespace
 
+bool readsAlike(const QString& given, const QString& wanted) {
+    const Syllable listed = Syllable::parse(given);
+    const Syllable reading = Syllable::parse(wanted);
+    return listed == reading || (listed.letters == reading.letters &&
+                                 (listed.tone == kNeutralTone || reading.tone == kNeutralTone));
+}
+
 bool readsAs(const QString& word, const QList<QStringList>& readings, QChar character,
              const QString& syllable) {
-    const Syllable wanted = Syllable::parse(syllable);
-    const auto agrees = [&](const QString& given) {
-        const Syllable listed = Syllable::parse(given);
-        return listed == wanted || (listed.letters == wanted.letters &&
-                                    (listed.tone == kNeutralTone || wanted.tone == kNeutralTone));
-    };
+    const auto agrees = [&](const QString& given) { return readsAlike(given, syllable); };
     return !readings.isEmpty() && std::ranges::all_of(readings, [&](const QStringList& reading) {
         for (qsizetype i = 0; i < word.size(); ++i) {
             if (word[i] == character && !agrees(reading.value(i)))

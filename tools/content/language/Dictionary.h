@@ -15,6 +15,8 @@ struct DictionaryEntry {
 /// uses are left out.
 const QList<DictionaryEntry>& dictionaryEntries();
 
+/// Whether the syllables are alike, or one of them is the other read lightly.
+bool readsAlike(const QString& given, const QString& wanted);
 /// Whether each of the readings that the dictionary gives a word (one syllable a character) reads the
 /// character so wherever it stands, or the same syllable lightly. 好吃 is read hǎo chī and hào chī, and so
 /// shows no reading of 好.

@@ -3,6 +3,7 @@
 #include "base/Cache.h"
 #include "base/ContentError.h"
 #include "base/Files.h"
+#include "base/Table.h"
 #include "language/Syllable.h"
 
 #include <QFileInfo>
@@ -151,7 +152,49 @@ QHash<QChar, QString> readRadicals() {
         for (const QChar character : hanOf(groups[radical].toString()))
             radicals[character] = radical == "*" ? QString(character) : radical;
     }
+    for (const Row& row : readTable("radical_fixes.tsv", "character")) {
+        if (radicals.value(row.character("character")) == row.required("radical"))
+            row.fail(QString("the package files %1 so already").arg(row["character"]));
+        radicals[row.character("character")] = row["radical"];
+    }
     return radicals;
+}
+
+struct MainlandReadings {
+    QHash<QString, QStringList> words;
+    QHash<QChar, QString> characters;
+};
+
+QDataStream& operator<<(QDataStream& out, const MainlandReadings& readings) {
+    return out << readings.words << readings.characters;
+}
+
+QDataStream& operator>>(QDataStream& in, MainlandReadings& readings) {
+    return in >> readings.words >> readings.characters;
+}
+
+// The package keeps its data in object literals of the script: words with their readings
+// (银行: 'yín háng'), and the readings of characters, the usual first ('bǎi bó bò': ['柏']).
+MainlandReadings readMainlandReadings() {
+    const QString script = QString::fromUtf8(readFile(packagePath("pinyin-pro/dist/index.mjs")));
+    const QString syllables = R"(([a-zāáǎàēéěèīíǐìōóǒòūúǔùüǖǘǚǜ ]+))";
+    const QRegularExpression word(R"((?m)^\s*["']?(\p{Han}{2,})["']?\s*:\s*["'])" + syllables + "[\"']",
+                                  QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression character(R"(["']?)" + syllables + R"(["']?\s*:\s*\[([^\]]*)\])");
+    MainlandReadings readings;
+    for (const QRegularExpressionMatch& match : word.globalMatch(script)) {
+        const QStringList reading = match.captured(2).split(' ', Qt::SkipEmptyParts);
+        if (reading.size() == match.captured(1).size() && !readings.words.contains(match.captured(1)))
+            readings.words[match.captured(1)] = reading;
+    }
+    for (const QRegularExpressionMatch& match : character.globalMatch(script)) {
+        const QString usual = match.captured(1).section(' ', 0, 0, QString::SectionSkipEmpty);
+        for (const QChar han : hanOf(match.captured(2))) {
+            if (!readings.characters.contains(han))
+                readings.characters[han] = usual;
+        }
+    }
+    return readings;
 }
 
 } // namespace
@@ -171,6 +214,13 @@ const QList<ListedWord>& listedWords() {
 
 bool isKnownWord(const QString& pair) {
     return frequencies().contains(pair) || std::ranges::count(listedWords(), pair, &ListedWord::text) > 0;
+}
+
+QString mainlandReading(const QString& word, qsizetype index) {
+    static const MainlandReadings readings = cached("mainland-1", packagesDigest(), readMainlandReadings);
+    if (const auto listed = readings.words.find(word); listed != readings.words.end())
+        return listed->value(index);
+    return index < 0 || index >= word.size() ? QString() : readings.characters.value(word[index]);
 }
 
 qint64 frequencyOf(QChar character) {

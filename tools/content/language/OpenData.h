@@ -26,6 +26,10 @@ const QList<CommonCharacter>& commonCharacters();
 const QList<ListedWord>& listedWords();
 /// Whether the dictionary or the frequency list knows this pair of characters.
 bool isKnownWord(const QString& pair);
+/// The character's reading in the word as the mainland reads it, after the second pinyin source: its
+/// reading of the word where it lists one, or else its usual reading of the character. Empty if it has
+/// neither.
+QString mainlandReading(const QString& word, qsizetype index);
 /// How often the character occurs in the frequency list's corpus.
 qint64 frequencyOf(QChar character);
 /// The character itself when the package lists it under no radical, as with 刀.

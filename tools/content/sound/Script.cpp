@@ -141,6 +141,11 @@ QString toneChangeFault(const Phrase& phrase) {
         const QString clause = piece.captured();
         const QStringList written = phrase.syllables.mid(spoken, clause.size());
         spoken += clause.size();
+        // School books write 儿 after a word as a beat of its own (月儿 yuè ér), or join it as "r".
+        for (qsizetype i = 1; i < clause.size(); ++i) {
+            if (clause[i] == u'儿' && written[i] == "er")
+                return QString("儿 in \"%1\" is marked ér at school, not er").arg(clause.mid(i - 1, 2));
+        }
         // The rule starts from the dictionary's tones.
         QStringList listed = written;
         for (qsizetype i = 0; i < clause.size(); ++i) {

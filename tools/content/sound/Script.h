@@ -50,7 +50,8 @@ QList<int> spokenTones(const QString& characters, const QStringList& syllables);
 
 /// Where the pinyin of a text marks 一 or 不 otherwise than school books do, which is as the voice says
 /// them (一个 yí gè, 一起 yì qǐ, 不怕 bú pà, 看一看 kàn yi kàn, 第一 dì yī), the reason; else empty. A light
-/// 一 or 不 where the rule has none (对不起 duì bu qǐ) is left to the writer.
+/// 一 or 不 where the rule has none (对不起 duì bu qǐ) is left to the writer. A light 儿 after a
+/// word is a fault too: school books write it as a beat (月儿 yuè ér) or join it to the word.
 QString toneChangeFault(const Phrase& phrase);
 
 } // namespace content

@@ -25,34 +25,27 @@ QByteArray pointList(const QList<Stroke>& strokes) {
     return list.chopped(1);
 }
 
-QVariantList strokeRow(const CommonCharacter& common, const QString& knownKinds) {
+// Every stroke's shape must bear out its name.
+QVariantList strokeRow(const CommonCharacter& common, const QHash<QChar, QString>& names) {
     const QList<Stroke> strokes = strokesOf(common.character);
     QString kinds;
-    for (const Stroke& stroke : strokes) {
-        if (!knownKinds.contains(stroke.kind))
+    for (qsizetype i = 0; i < strokes.size(); ++i) {
+        const QChar kind = strokes[i].kind;
+        if (!names.contains(kind))
             throw ContentError(
-                QString("content/stroke_kinds.tsv lacks \"%1\" of %2").arg(stroke.kind, common.character));
-        kinds += stroke.kind;
+                QString("content/stroke_kinds.tsv lacks \"%1\" of %2").arg(kind, common.character));
+        if (const QString fault = shapeFault(strokes[i], names[kind]); !fault.isEmpty())
+            throw ContentError(QString("stroke %1 of %2: %3").arg(i + 1).arg(common.character).arg(fault));
+        kinds += kind;
     }
     return {common.number, common.character, strokes.size(), pointList(strokes), kinds};
-}
-
-// The names of the strokes of a card are checked by hand; their shapes must bear them out.
-void checkShapes(const Character& entry, const QHash<QChar, QString>& names) {
-    const QList<Stroke> strokes = strokesOf(entry.character);
-    for (qsizetype i = 0; i < strokes.size(); ++i) {
-        if (const QString fault = shapeFault(strokes[i], names.value(strokes[i].kind)); !fault.isEmpty())
-            entry.row.fail(QString("stroke %1 of %2: %3").arg(i + 1).arg(entry.character).arg(fault));
-    }
 }
 
 } // namespace
 
 void makeStrokes(Build& build) {
-    QString kinds;
     QHash<QChar, QString> names;
     for (const Row& row : readTable("stroke_kinds.tsv", "code")) {
-        kinds += row.character("code");
         names[row.character("code")] = row["name"];
         build.output.app("data/sound/bh/" + row["code"] + ".mp3",
                          row.blame([&] { return spokenMp3(row["name"], row["pinyin"]); }));
@@ -63,10 +56,9 @@ void makeStrokes(Build& build) {
         CREATE INDEX strokes_by_hanzi ON strokes (hanzi);
     )");
     for (const QVariantList& row :
-         mapped(commonCharacters(), [&](const CommonCharacter& common) { return strokeRow(common, kinds); }))
+         mapped(commonCharacters(), [&](const CommonCharacter& common) { return strokeRow(common, names); }))
         database.insert("strokes", row);
     build.output.app("data/strokes.db", database.bytes());
-    forEach(build.tables.characters, [&](const Character& entry) { checkShapes(entry, names); });
 }
 
 } // namespace content

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineF>
+#include <QMutex>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -213,6 +214,120 @@ std::optional<Row> fixFor(QChar character) {
     return fix == fixes.end() ? std::nullopt : std::optional(*fix);
 }
 
+QList<Stroke> packaged(QChar character) {
+    // Each character is read once, though several threads may ask for it.
+    static QMutex lock;
+    static QHash<QChar, QList<Stroke>> known;
+    if (const QMutexLocker locker(&lock); known.contains(character))
+        return known[character];
+    const QList<Stroke> strokes = cached("strokes-3", serialised(packagesDigest(), character),
+                                         [&] { return packagedStrokes(character); });
+    const QMutexLocker locker(&lock);
+    return known.insert(character, strokes).value();
+}
+
+struct PartRule {
+    QChar part;
+    bool onlyOnTheLeft = false;
+    QString given; ///< The package's codes of the part.
+    QString kinds; ///< What they must be.
+    Row row;
+};
+
+const QList<PartRule>& partRules() {
+    static const QList<PartRule> rules = [] {
+        QList<PartRule> all;
+        for (const Row& row : readTable("stroke_parts.tsv", "part")) {
+            const PartRule rule{row.character("part"), row.choice("place", {"anywhere", "left"}) == 1,
+                                strokeCodesOf(row.character("part")), row.required("kinds"), row};
+            if (rule.kinds.size() != rule.given.size())
+                row.fail(QString("%1 has %2 strokes").arg(rule.part).arg(rule.given.size()));
+            all << rule;
+        }
+        return all;
+    }();
+    return rules;
+}
+
+QRectF boxOf(const QList<Stroke>& strokes) {
+    QRectF box;
+    for (const Stroke& stroke : strokes)
+        box = box.united(stroke.path.boundingRect());
+    return box;
+}
+
+// The starts and ends of the strokes, with the box around them as the unit square.
+QList<QPointF> normalisedEnds(const QList<Stroke>& strokes) {
+    const QRectF box = boxOf(strokes);
+    QList<QPointF> ends;
+    for (const Stroke& stroke : strokes) {
+        for (const QPointF end : {stroke.path.first(), stroke.path.last()})
+            ends << QPointF((end.x() - box.left()) / std::max(box.width(), 1.0),
+                            (end.y() - box.top()) / std::max(box.height(), 1.0));
+    }
+    return ends;
+}
+
+// Whether the strokes are drawn as the part is by itself: squeezed or stretched, but with every stroke
+// starting and ending in its place. 田 and a dot (迪) are not 虫, nor 甘 (其) the top of 耳.
+bool resembles(const QList<Stroke>& strokes, const QList<Stroke>& part) {
+    constexpr double kFarthest = 0.37;
+    const QList<QPointF> ends = normalisedEnds(strokes);
+    const QList<QPointF> model = normalisedEnds(part);
+    for (qsizetype i = 0; i < ends.size(); ++i) {
+        if (QLineF(ends[i], model.value(i)).length() > kFarthest)
+            return false;
+    }
+    return ends.size() == model.size();
+}
+
+// Whether the strokes from `start` on stand on the left of those that follow, as a part of their own:
+// alone, first (好, 怒, not 要), or beside the others below a head (菇, 霸) or right of a part (搬); not
+// below another part (数, 巍).
+bool standsOnTheLeft(const QList<Stroke>& strokes, qsizetype start, qsizetype count) {
+    constexpr double kOverlap = 30.0 * kStrokeSquare / 1024;
+    constexpr double kShortest = 0.6;
+    if (start + count == strokes.size())
+        return start == 0;
+    const QRectF part = boxOf(strokes.mid(start, count));
+    const QRectF rest = boxOf(strokes.sliced(start + count));
+    if (part.right() >= rest.center().x())
+        return false;
+    if (start == 0)
+        return true;
+    const QRectF before = boxOf(strokes.first(start));
+    const bool isBelowAHead = before.bottom() <= part.top() + kOverlap && before.right() > rest.center().x();
+    const bool isRightOfAPart = before.center().x() < part.left();
+    return part.height() >= kShortest * rest.height() && (isBelowAHead || isRightOfAPart);
+}
+
+// The package names some strokes of a part as the part stands by itself, or names them wrongly wherever
+// it stands (the 提 of 虫). Each rule holds wherever its part is drawn, so every character that has the
+// part gets the names of content/stroke_parts.tsv; a character corrected by hand must agree with them.
+QString namedByParts(QChar character, const QList<Stroke>& strokes, QString codes,
+                     const std::optional<Row>& fix) {
+    for (const PartRule& rule : partRules()) {
+        const qsizetype size = rule.given.size();
+        for (qsizetype start = codes.indexOf(rule.given); start >= 0;
+             start = codes.indexOf(rule.given, start + 1)) {
+            if (rule.onlyOnTheLeft && !standsOnTheLeft(strokes, start, size))
+                continue;
+            if (!resembles(strokes.mid(start, size), packaged(rule.part)))
+                continue;
+            codes.replace(start, size, rule.kinds);
+            for (qsizetype i = 0; fix && i < size; ++i) {
+                if (rule.kinds[i] != rule.given[i] && (*fix)["kinds"].mid(start + i, 1) != rule.kinds[i])
+                    fix->fail(QString("stroke %1 of %2 belongs to %3 and is \"%4\"")
+                                  .arg(start + i + 1)
+                                  .arg(character)
+                                  .arg(rule.part)
+                                  .arg(rule.kinds[i]));
+            }
+        }
+    }
+    return codes;
+}
+
 // The line with only the points that stand further than the tolerance from the straight way between
 // their neighbours (Douglas and Peucker).
 QPolygonF simplified(const QPolygonF& line, double tolerance) {
@@ -263,28 +378,53 @@ QString shapeFault(const Stroke& stroke, const QString& name) {
     constexpr double kShortestFold = 20.0 * kStrokeSquare / 1024;
     constexpr double kTurn = 50;
     const bool isUntraced = name == "竖弯钩" || name == "横折弯钩" || name == "横斜钩";
-    if (name.contains("钩") && !isUntraced &&
+    if (name.contains("钩") && !isUntraced && !stroke.isTurnUntraced &&
         sharpestTurn(simplified(stroke.path, kHookTolerance), 0.5) < kTurn)
         return QString("%1 does not end in a hook").arg(name);
     const double foldTolerance = std::max(kShortestFold, 0.05 * lengthOf(stroke.path));
-    if (name.contains("折") && sharpestTurn(simplified(stroke.path, foldTolerance), 0) < kTurn)
+    if (name.contains("折") && !stroke.isTurnUntraced &&
+        sharpestTurn(simplified(stroke.path, foldTolerance), 0) < kTurn)
         return QString("%1 does not fold").arg(name);
+    // The way of a simple stroke from its start to its end, in degrees clockwise from the right.
+    const QLineF chord(stroke.path.first(), stroke.path.last());
+    const double angle = std::fmod(360 - chord.angle() + 90, 360) - 90;
+    const struct {
+        QString name;
+        double from, to;
+        QString way;
+    } ways[] = {
+        {"横", -35, 30, "runs to the right"}, {"竖", 45, 135, "runs down"},
+        {"撇", 80, 225, "falls to the left"}, {"捺", -5, 90, "falls to the right"},
+        {"提", -90, 0, "rises to the right"},
+    };
+    for (const auto& way : ways) {
+        if (name == way.name && (angle < way.from || angle > way.to))
+            return QString("a %1 %2, and this one does not").arg(name, way.way);
+    }
     return {};
 }
 
 QList<Stroke> strokesOf(QChar character) {
-    QList<Stroke> strokes = cached("strokes-3", serialised(packagesDigest(), character),
-                                   [&] { return packagedStrokes(character); });
+    QList<Stroke> strokes = packaged(character);
     const std::optional<Row> fix = fixFor(character);
     if (fix && !(*fix)["order"].isEmpty())
         strokes = reordered(strokes, *fix);
 
     const QString byHand = fix ? (*fix)["kinds"] : QString();
-    const QString codes = byHand.isEmpty() ? strokeCodesOf(character) : byHand;
+    const QString given = strokeCodesOf(character);
+    if (given.size() != strokes.size())
+        throw ContentError(QString("the strokes of %1 and their names differ in number").arg(character));
+    const QString ruled = namedByParts(character, strokes, given, byHand.isEmpty() ? std::nullopt : fix);
+    const QString codes = byHand.isEmpty() ? ruled : byHand;
     if (codes.size() != strokes.size())
         throw ContentError(QString("the strokes of %1 and their names differ in number").arg(character));
     for (qsizetype i = 0; i < strokes.size(); ++i)
         strokes[i].kind = byHand.isEmpty() ? kindOf(codes, i, strokes[i].median) : byHand[i];
+    for (const QString& number : fix ? fix->list("untraced") : QStringList()) {
+        if (number.toInt() < 1 || number.toInt() > strokes.size())
+            fix->fail(QString("%1 has no stroke %2").arg(character).arg(number));
+        strokes[number.toInt() - 1].isTurnUntraced = true;
+    }
     return strokes;
 }
 

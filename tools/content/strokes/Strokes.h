@@ -16,14 +16,17 @@ struct Stroke {
     QPolygonF path;
     /// Its row of content/stroke_kinds.tsv.
     QChar kind;
+    /// The package's line leaves out its hook or its fold, which was seen by hand (content/stroke_fixes.tsv).
+    bool isTurnUntraced = false;
 };
 
 /// Cached; may be called from several threads. Throws ContentError for a character without shapes.
 QList<Stroke> strokesOf(QChar character);
 
 /// Why a stroke of this shape cannot bear the name, or nothing: a hook (钩) must turn back in the last
-/// half of its way, and a fold (折) must turn somewhere. The package's lines stop before the upward flick
-/// of 竖弯钩 and 横折弯钩 and the tip of 横斜钩, so their hooks go unchecked.
+/// half of its way, a fold (折) must turn somewhere, and a simple stroke must run its way (a 提 rises to
+/// the right). The package's lines stop before the upward flick of 竖弯钩 and 横折弯钩 and the tip of
+/// 横斜钩, so their hooks go unchecked, and so do the others that it leaves out.
 QString shapeFault(const Stroke& stroke, const QString& name);
 
 } // namespace content

@@ -112,6 +112,13 @@ Tables Tables::read() {
     }
     tables.media = mediaItemsFrom(readTable("media.tsv", "title"), readTable("lines.tsv"));
     tables.pinyin = readTable("pinyin.tsv", "pinyin");
+    for (const Row& row : tables.pinyin) {
+        for (const QString column : {"word", "description", "pronunciation"}) {
+            if (const QString fault = toneChangeFault(Phrase::fromRow(row, column, column + "_pinyin"));
+                !fault.isEmpty())
+                row.fail(fault);
+        }
+    }
     tables.lessons = readTable("lessons.tsv");
     tables.site = readTable("site.tsv", "setting");
     return tables;
