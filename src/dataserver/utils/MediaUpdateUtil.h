@@ -30,12 +30,17 @@ private:
     void onDownloaded(DLFile::Status status);
     void unpack();
     void onUnpacking(int done, int total);
+    /// Removes the archive unpacked or refused, and goes on with the next.
+    void next();
     void fail();
     void finish(bool installed);
 
     QList<Package> _packages;
     int _index = 0;
+    /// Archives downloaded and not yet removed, from the first.
+    int _downloaded = 0;
     int _highestVersion = 0;
+    bool _refused = false;
     QStringList _brought;
     Ref<DLFile> _download;
     Ref<ZipUtil> _zip;
