@@ -31,6 +31,7 @@ struct Request {
     Callback<void(Bytes)> done;
     Http::Progress progress;
     Http::Limits limits;
+    Http::Accept accept;
 };
 
 class Transfer : public Object {
@@ -44,6 +45,7 @@ private:
     bool takeBytes();
     void onMoved();
     void onFinished();
+    bool accepted();
     void finish(bool succeeded);
     void closeReply();
 
@@ -124,7 +126,12 @@ void Transfer::onMoved() {
 
 void Transfer::onFinished() {
     finish(_request.done && _reply->error() == QNetworkReply::NoError && statusIsGood() && takeBytes() &&
-           _received >= announcedSize() && (!_file || _file->commit()));
+           _received >= announcedSize() && (!_file || (accepted() && _file->commit())));
+}
+
+bool Transfer::accepted() {
+    const QString written = _file->written();
+    return !written.isEmpty() && (!_request.accept || _request.accept(written));
 }
 
 void Transfer::finish(bool succeeded) {
@@ -170,10 +177,11 @@ void Http::post(const QString& address, const Form& form, Callback<void(Bytes)> 
 }
 
 void Http::download(const QString& address, const QString& path, Callback<void(bool)> done, Progress progress,
-                    Limits limits) {
+                    Limits limits, Accept accept) {
     begin({.address = address,
            .path = Files::resolve(path),
            .done = {done.owner(), [done](const Bytes& result) { done(result.has_value()); }},
            .progress = std::move(progress),
-           .limits = limits});
+           .limits = limits,
+           .accept = std::move(accept)});
 }

@@ -2,6 +2,8 @@
 
 #include "platform/io/Files.h"
 
+#include <functional>
+
 /// HTTP and HTTPS, with certificates checked. An error status, a body cut short, 30 seconds without a
 /// byte, a body larger than its ceiling and a transfer past its deadline are failures. `done` is called once,
 /// after the present event; a transfer ends with its owner.
@@ -19,8 +21,11 @@ using Progress = Callback<void(qint64 received, qint64 total)>;
 
 void get(const QString& address, Callback<void(Bytes)> done, Progress progress = {}, Limits limits = {});
 void post(const QString& address, const Form& form, Callback<void(Bytes)> done, Limits limits = {});
-/// Streams to a temporary file, which replaces `path` only when it is complete.
+/// Whether a complete file, still beside its place, may take it.
+using Accept = std::function<bool(const QString& file)>;
+/// Streams to a temporary file, which replaces `path` only when it is complete and `accept`, if given, takes
+/// it.
 void download(const QString& address, const QString& path, Callback<void(bool)> done, Progress progress = {},
-              Limits limits = {});
+              Limits limits = {}, Accept accept = {});
 
 } // namespace Http
