@@ -80,6 +80,10 @@ void MediaUpdateUtil::load() {
               {}, Ceilings::kList);
 }
 
+ZipUtil::Guard MediaUpdateUtil::packageGuard() {
+    return {.largest = Ceilings::kPackageEntry, .keepsOut = keepsOut, .places = placeDatabase};
+}
+
 int MediaUpdateUtil::installedVersion() {
     const int version = Global::getDataVersion();
     if (version <= 0)
@@ -145,8 +149,7 @@ void MediaUpdateUtil::unpack() {
     }
     if (!hasRoomFor(_zip->content()))
         return fail();
-    _zip->guard =
-        ZipUtil::Guard{.largest = Ceilings::kPackageEntry, .keepsOut = keepsOut, .places = placeDatabase};
+    _zip->guard = packageGuard();
     _zip->unZipProgress = {this, &MediaUpdateUtil::onUnpacking};
     _zip->unZipFailed = {this, &MediaUpdateUtil::fail};
     _zip->unZip();

@@ -17,6 +17,8 @@ public:
     static QString unpackTitle(int done, int total, int k, int n);
     /// The installed data version, or 0 when a file that its packages brought has gone.
     static int installedVersion();
+    /// What a data package may not bring, and how it brings a database.
+    static ZipUtil::Guard packageGuard();
 
 private:
     struct Package {
