@@ -339,16 +339,23 @@ TEST_F(BulkDownloadTest, KeepsWhatPlaysAndReplacesWhatIsNotOfItsKindOnlyByAFresh
     }
     site.put("bulk/data/0007.bin", pack);
     site.put("bulk/mp3/eg/a.ksc", page);
+    // What arrives is taken by the same rules.
+    for (const auto& [name, bytes] : {playing[0], playing[4]}) {
+        site.put(QString("bulk/new/") + name, bytes);
+        list += "|new/" + QByteArray(name);
+    }
     Files::write(AppFile::getAppRoot() + "/data/0007.bin", "<html>");
     Files::write(AppFile::getAppRoot() + "/mp3/eg/a.ksc", "<html>");
     run(list, failures(1));
     EXPECT_THAT(site.server->takeRequests(),
-                testing::ElementsAre("/bulk/file_list.txt", "/bulk/data/0007.bin", "/bulk/mp3/eg/a.ksc"));
+                testing::ElementsAre("/bulk/file_list.txt", "/bulk/data/0007.bin", "/bulk/mp3/eg/a.ksc",
+                                     "/bulk/new/mp3/eg/tagged.bin", "/bulk/new/mp3/eg/tags.ksc"));
     EXPECT_EQ(Files::read(AppFile::getAppRoot() + "/data/0007.bin"), pack);
     // The page that came is not taken; what was there stays until a copy of its kind comes.
     EXPECT_EQ(Files::read(AppFile::getAppRoot() + "/mp3/eg/a.ksc"), "<html>");
     for (const auto& [name, bytes] : playing)
         EXPECT_EQ(Files::read(AppFile::getAppRoot() + '/' + name), bytes) << name;
+    EXPECT_TRUE(stored("new/mp3/eg/tagged.bin") && stored("new/mp3/eg/tags.ksc"));
 }
 
 TEST_F(BulkDownloadTest, AnEntryThatLeavesTheRootFails) {
