@@ -180,10 +180,10 @@ TEST_F(DataUpdateTest, APackageOverItsCeilingsIsRefusedBeforeAnythingIsWrittenAn
         {"entries that share bytes that do not shrink", overlapping(noise, 4)},
         {"no archive", "<html>"},
     };
+    ASSERT_TRUE(Zip::fromBytes(overlapping(noise, 1)));
     int version = 0;
     for (const auto& [name, archive] : packages) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(Zip::fromBytes(overlapping(noise, 1)));
         site.put("p.zip", archive);
         site.put(kPackageList,
                  QString(R"([{"data": "{base}/p.zip", "version": %1}])").arg(++version).toUtf8());

@@ -83,6 +83,14 @@ protected:
     void untilAudioEnds() {
         ASSERT_TRUE(driver().until([] { return !view().isPlaying(); }));
     }
+    /// Opens the item while `fault` holds its download up, and the clock goes on, up to the busy dialog.
+    void openWhileDownloading(const Ref<MediaInfo>& item, StandIn::Fault fault) {
+        ASSERT_TRUE(driver().execute("trickle on")->value("ok").toBool());
+        server().setFault(fault, "mp3/");
+        make<VideoScene>(QList{item}, 0)->startScene();
+        wait(kQuiet);
+        EXPECT_TRUE(shows("正在下载数据..."));
+    }
     /// Presses Back until the player has gone.
     void leave() {
         for (int presses = 0; presses < 2 && BaseScene::existScene<VideoScene>(); ++presses)
@@ -407,11 +415,7 @@ TEST_F(MediaPlayerTest, AMissingItemIsDownloadedAndAFailureLeavesTheKeysOn) {
 TEST_F(MediaPlayerTest, BackLeavesADownloadThatTricklesAndOneThatNeverEndsIsRefused) {
     logIn();
     const auto song = absentItem("四季歌");
-    ASSERT_TRUE(driver().execute("trickle on")->value("ok").toBool());
-    server().setFault(StandIn::Fault::Trickle, "mp3/");
-    make<VideoScene>(QList{song}, 0)->startScene();
-    wait(kQuiet);
-    EXPECT_TRUE(shows("正在下载数据..."));
+    openWhileDownloading(song, StandIn::Fault::Trickle);
     press("back");
     EXPECT_EQ(scene(), "MainScene");
 
@@ -430,11 +434,7 @@ TEST_F(MediaPlayerTest, BackLeavesADownloadThatTricklesAndOneThatNeverEndsIsRefu
 TEST_F(MediaPlayerTest, AnotherHideOfTheBusyDialogLetsTheDownloadGoOn) {
     logIn();
     const auto song = absentItem("四季歌");
-    ASSERT_TRUE(driver().execute("trickle on")->value("ok").toBool());
-    server().setFault(StandIn::Fault::Stall, "mp3/");
-    make<VideoScene>(QList{song}, 0)->startScene();
-    wait(kQuiet);
-    EXPECT_TRUE(shows("正在下载数据..."));
+    openWhileDownloading(song, StandIn::Fault::Stall);
     // As the start's data update does when it ends.
     WaitingDlg::hide();
     EXPECT_EQ(scene(), "VideoScene");
