@@ -30,6 +30,14 @@ Decrypt::Decrypt(const CipherSettings& settings, int type)
         _key[i] = settings.ucpPasswordTable[settings.ucpKeySortTable[i]];
 }
 
+bool Decrypt::isRecord(const QByteArray& head) {
+    return head.size() > 1 && head[0] >= ENCRYPT_TYPE_1 && head[0] <= ENCRYPT_TYPE_3;
+}
+
+QByteArray Decrypt::audioOf(const CipherSettings& settings, const QByteArray& file) {
+    return file.startsWith(char(ENCRYPT_TYPE_2)) ? decipher(settings, file) : file;
+}
+
 QByteArray Decrypt::decipher(const CipherSettings& settings, QByteArray record) {
     if (record.isEmpty())
         return {};

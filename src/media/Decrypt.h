@@ -33,6 +33,11 @@ public:
 
     explicit Decrypt(const CipherSettings& settings, int type = ENCRYPT_TYPE_2);
 
+    /// Whether the bytes begin as a record of one of the three modes, with a body.
+    static bool isRecord(const QByteArray& head);
+    /// The MP3 data of an audio file: a record of the second mode, which is the only one audio comes in,
+    /// deciphered; anything else as it is.
+    static QByteArray audioOf(const CipherSettings& settings, const QByteArray& file);
     /// The body of a record; empty when there is not even a mode byte.
     static QByteArray decipher(const CipherSettings& settings, QByteArray record);
     static QByteArray encipher(const CipherSettings& settings, QByteArray body, int type = ENCRYPT_TYPE_2);

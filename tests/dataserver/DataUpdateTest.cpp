@@ -15,8 +15,11 @@
 #include <QThread>
 #include <QtEndian>
 
+using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 using Fault = StandIn::Fault;
 
@@ -101,21 +104,24 @@ TEST_F(DataUpdateTest, InstallsTheNewerPackagesInListOrder) {
     }
 }
 
-TEST_F(DataUpdateTest, APackageThatFailsLeavesTheVersionAndTheOldFile) {
+TEST_F(DataUpdateTest, APackageThatFailsLeavesTheVersionAndTheOldFileAndNoArchive) {
     QByteArray altered = Zip::pack({{"kept", "new"}});
     site.put("altered.zip", altered.replace("new", "mew"));
-    site.put("page.zip", "<html>");
     site.put("blocked.zip", Zip::pack({{"kept/below", ""}}));
     site.put("folder.zip", Zip::pack({{"kept/", ""}}));
     site.put("short.zip", Zip::pack({{"kept", "new"}}));
     site.server->setFault(Fault::CutShort, "short.zip");
+    site.put("first.zip", Zip::pack({{"first", "new"}}));
     Files::write(inRoot("kept"), "old");
 
     for (const QByteArray name :
-         {"altered.zip", "page.zip", "blocked.zip", "folder.zip", "short.zip", "missing.zip", ".."}) {
-        site.put(kPackageList, R"([{"version": 1, "data": "{base}/)" + name + "\"}]");
+         {"altered.zip", "blocked.zip", "folder.zip", "short.zip", "missing.zip", ".."}) {
+        site.put(kPackageList,
+                 R"([{"version": 1, "data": "{base}/first.zip"}, {"version": 1, "data": "{base}/)" + name +
+                     "\"}]");
         EXPECT_FALSE(updatePackages()) << name.data();
         EXPECT_EQ(toast(), "数据更新失败");
+        EXPECT_THAT(Files::entries(inRoot("")).filter(".zip"), IsEmpty()) << name.data();
         wait(5000);
     }
     EXPECT_EQ(Global::getDataVersion(), 0);
@@ -139,12 +145,30 @@ QByteArray claiming(const QList<std::pair<QString, quint32>>& entries) {
     return archive;
 }
 
-TEST_F(DataUpdateTest, APackageOverItsCeilingsIsRefusedBeforeAnythingIsWritten) {
+/// An archive of one entry whose directory names it `copies` times under one-letter names, so that all of
+/// them unpack the same bytes.
+QByteArray overlapping(const QByteArray& content, int copies) {
+    const QByteArray archive = Zip::pack({{"a", content}});
+    const qsizetype directory = archive.indexOf("PK\1\2");
+    const qsizetype end = archive.indexOf("PK\5\6");
+    QByteArray entries;
+    for (int i = 0; i < copies; ++i)
+        entries += archive.sliced(directory, end - directory).replace(46, 1, QByteArray(1, char('a' + i)));
+    QByteArray tail = archive.sliced(end);
+    qToLittleEndian<quint16>(copies, tail.data() + 8);
+    qToLittleEndian<quint16>(copies, tail.data() + 10);
+    qToLittleEndian<quint32>(entries.size(), tail.data() + 12);
+    return archive.first(directory) + entries + tail;
+}
+
+TEST_F(DataUpdateTest, APackageOverItsCeilingsIsRefusedBeforeAnythingIsWrittenAndNotFetchedAgain) {
     constexpr quint32 kMiB = 1 << 20;
     Files::write(inRoot("kept"), "old");
+    QByteArray noise(300'000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) ^ (i >> 5));
     const std::pair<const char*, QByteArray> packages[] = {
         {"an entry of 600 MB", claiming({{"kept", 1}, {"big", 600 * kMiB}})},
-        // As when several entries share one compressed stream.
         {"3 GB in all", claiming({{"kept", 1},
                                   {"a", 500 * kMiB},
                                   {"b", 500 * kMiB},
@@ -152,27 +176,46 @@ TEST_F(DataUpdateTest, APackageOverItsCeilingsIsRefusedBeforeAnythingIsWritten) 
                                   {"d", 500 * kMiB},
                                   {"e", 500 * kMiB},
                                   {"f", 500 * kMiB}})},
+        {"entries that share their bytes", overlapping(QByteArray(8 * kMiB, 0), 4)},
+        {"entries that share bytes that do not shrink", overlapping(noise, 4)},
+        {"no archive", "<html>"},
     };
+    ASSERT_TRUE(Zip::fromBytes(overlapping(noise, 1)));
+    int version = 0;
     for (const auto& [name, archive] : packages) {
         SCOPED_TRACE(name);
         site.put("p.zip", archive);
-        site.put(kPackageList, R"([{"data": "{base}/p.zip", "version": 1}])");
+        site.put(kPackageList,
+                 QString(R"([{"data": "{base}/p.zip", "version": %1}])").arg(++version).toUtf8());
         EXPECT_FALSE(updatePackages());
         EXPECT_EQ(toast(), "数据更新失败");
+        EXPECT_FALSE(Files::exists(inRoot("p.zip")));
+        // The same package would be refused again: it is not fetched at the next start.
+        EXPECT_EQ(Global::getDataVersion(), version);
+        site.server->takeRequests();
+        EXPECT_FALSE(updatePackages());
+        EXPECT_EQ(site.server->takeRequests().filter("p.zip").size(), 0);
         wait(5000);
     }
-    EXPECT_EQ(Global::getDataVersion(), 0);
     EXPECT_EQ(Files::read(inRoot("kept")), "old");
+    EXPECT_THAT(Files::entries(inRoot("")), Not(Contains(AnyOf("a", "b", "big"))));
 }
 
 TEST_F(DataUpdateTest, APackageNeverBringsTheClassesOwnDataNorADatabaseThatIsNone) {
     logIn();
+    RecordModel::getInstance().setCurCourseSzlbuf(1, "大");
     offerFile(3, 1, segmentTimes("first"));
-    const QStringList own{"user7_v2.db", "user.db", "log.db", "log.db-journal", "nafo_7_v3.db"};
+    // However an entry spells it, the path it would be written to decides.
+    const QStringList own{"user7_v2.db",     "./user7_v2.db",     ".//user7_v2.db",
+                          "USER7_V2.DB",     "user.db",           "log.db",
+                          "log.db-journal",  "nafo_7_v3.db",      "./user7_v2.db-journal",
+                          "user7_v2.db-wal", "hz_v12.db-journal", "Log.DB-Journal"};
     using Entry = std::pair<QString, QByteArray>;
     QList<Entry> entries;
     for (const QString& name : own)
         entries.append(Entry(name, "junk"));
+    entries.append(Entry("user7_v2.db-journal/", ""));
+    entries.append(Entry("./user7_v2.db/below", "junk"));
     entries.append(Entry("hz_xb_v1.db", "<html>"));
     entries.append(Entry(
         "cy_lab.db", database("CREATE TABLE cy_img (tag, image); INSERT INTO cy_img VALUES ('大', 'd')")));
@@ -183,10 +226,33 @@ TEST_F(DataUpdateTest, APackageNeverBringsTheClassesOwnDataNorADatabaseThatIsNon
     EXPECT_TRUE(updatePackages());
     for (const QString& name : own)
         EXPECT_NE(Files::read(inRoot(name)), "junk") << name.toStdString();
+    for (const char* name : {"user7_v2.db-journal", "user7_v2.db-wal", "hz_v12.db-journal", "log.db-journal"})
+        EXPECT_FALSE(Files::exists(inRoot(name))) << name;
+    RecordModel::close();
+    EXPECT_EQ(RecordModel::getInstance().getCurCourseSzlbuf(1), "大");
     EXPECT_EQ(LujingModel().getHzLujing("大"), "first");
     EXPECT_EQ(Files::read(inRoot("new.txt")), "new");
     EXPECT_TRUE(SqliteUtil::holds(inRoot("cy_lab.db"), {"tag, image FROM cy_img"}));
     EXPECT_FALSE(Files::exists(inRoot("hz_xb_v1.db.unpacked")));
+}
+
+TEST_F(DataUpdateTest, APackageWithAnEntryLeftOutComesOnlyOnce) {
+    site.put("p.zip", Zip::pack({{"hz_xb_v1.db", "<html>"},
+                                 {"../outside", "x"},
+                                 {"log.db", "junk"},
+                                 {"./data/a.txt", "a"},
+                                 {"data//b.txt", "b"}}));
+    site.put(kPackageList, R"([{"data": "{base}/p.zip", "version": 1}])");
+    QList<qsizetype> fetched;
+    for (int start = 0; start < 3; ++start) {
+        site.server->takeRequests();
+        updatePackages();
+        fetched.append(site.server->takeRequests().filter("p.zip").size());
+    }
+    EXPECT_THAT(fetched, ElementsAre(1, 0, 0));
+    ASSERT_TRUE(Files::remove(inRoot("data/b.txt")));
+    updatePackages();
+    EXPECT_EQ(Files::read(inRoot("data/b.txt")), "b");
 }
 
 TEST_F(DataUpdateTest, AVersionCountsOnlyWhileItsFilesAreThere) {

@@ -3,7 +3,10 @@
 #include "dataserver/ui/dialog/SignInDlg.h"
 #include "dataserver/utils/DLFile.h"
 #include "dataserver/utils/PostPHP.h"
+#include "platform/core/Loop.h"
 #include "platform/input/Keypad.h"
+
+#include <QThread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -59,6 +62,34 @@ TEST_F(LoginTest, OnlyAReplyInTheServersFormCounts) {
     settle();
     EXPECT_EQ(ok.all().size(), 0);
     EXPECT_EQ(failed.all().size(), 1);
+    EXPECT_EQ(toast(), "服务器发来的数据太大，无法读取");
+}
+
+TEST_F(LoginTest, AReplyThatHasBegunHasTheTimeOfItsCeilingOnASlowLineAndOneTooSlowSaysSo) {
+    logIn();
+    // A byte every 50 ms of real time, while the player's clock runs ahead.
+    Loop::expectTrickles(true);
+    site.server->setFault(Fault::Trickle);
+    const auto until = [this](const Reports<PostPHP*>& ok, const Reports<PostPHP*>& failed, int seconds) {
+        for (int step = 0; step < seconds * 10 && ok.all().size() + failed.all().size() == 0; ++step) {
+            QThread::msleep(5);
+            wait(100);
+        }
+    };
+    Reports<PostPHP*> ok, failed;
+    make<PostPHP>(ok, failed)->getEduSZL(1);
+    until(ok, failed, 60);
+    EXPECT_EQ(ok.all().size(), 1);
+    EXPECT_EQ(toast(), "");
+
+    // The courses take minutes at that pace.
+    Reports<PostPHP*> slowOk, slowFailed;
+    make<PostPHP>(slowOk, slowFailed)->getKcListFromServer();
+    until(slowOk, slowFailed, 200);
+    EXPECT_EQ(slowFailed.all().size(), 1);
+    EXPECT_EQ(toast(), "网络太慢，服务器的数据没有收完，请稍后再试");
+    site.server->setFault(Fault::None);
+    Loop::expectTrickles(false);
 }
 
 TEST_F(LoginTest, ACommandGivesUpOnceAfterFifteenSeconds) {

@@ -93,6 +93,9 @@ TEST_F(MediaCatalogueTest, AnItemComesFromItsServerUnderItsLocalName) {
     EXPECT_FALSE(download("lone", "lone"));
     EXPECT_FALSE(download("none", "none"));
     EXPECT_EQ(site.server->takeRequests().size(), 3);
+    // The audio that came the first time is not fetched again for the subtitles that did not.
+    EXPECT_FALSE(download("lone", "lone"));
+    EXPECT_THAT(site.server->takeRequests(), ElementsAre("/app/qiko/edu_data/mp3/ty/lone.ksc"));
 }
 
 TEST_F(MediaCatalogueTest, AnItemsNameCannotLeadOutOfItsFolder) {

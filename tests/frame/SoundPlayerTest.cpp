@@ -90,3 +90,21 @@ TEST_F(SoundPlayerTest, MusicLetGoOnAndSilencedInOneStepIsNeverStartedAndKeepsIt
     EXPECT_TRUE(BgSoundPlayer::isPlaying());
     EXPECT_EQ(started().size(), 2);
 }
+
+TEST_F(SoundPlayerTest, MusicPausedInTheStepThatLetItGoOnWhilePlayingIsPausedWhereItWas) {
+    BgSoundPlayer::load();
+    Clock::advance(1000);
+    ASSERT_TRUE(BgSoundPlayer::isPlaying());
+    started();
+    BgSoundPlayer::replay();
+    BgSoundPlayer::pause();
+    Clock::advance(500);
+    EXPECT_FALSE(BgSoundPlayer::isPlaying());
+    EXPECT_THAT(started(), IsEmpty());
+    // It goes on from the second it had reached, so that two seconds of the track are left.
+    BgSoundPlayer::replay();
+    Clock::advance(1500);
+    EXPECT_THAT(started(), ElementsAre("data/sound/bg/bg.mp3"));
+    Clock::advance(1000);
+    EXPECT_EQ(started().size(), 1);
+}

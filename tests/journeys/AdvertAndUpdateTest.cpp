@@ -47,6 +47,10 @@ TEST(AdvertTest, TheAdvertForAllComesFirstWhenItIsTheOnlyOneAndOn) {
         {"<r>" + own + own + "</r>", ""},
         {"<r>" + own, ""},
         {"<!DOCTYPE r [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'>]><r>" + own + "</r>", ""},
+        {"<r>" + item("all", "true", "<b>in</b>side") + "</r>", "side"},
+        {"<r><x>" + item("all", "true", "deep") + "</x>" + own + "</r>", "own"},
+        // Nested far deeper than a list goes, it is read no further.
+        {"<r>" + own + QByteArray("<a>").repeated(20) + QByteArray("</a>").repeated(20) + "</r>", ""},
         {"{}", ""},
     };
     for (const auto& [list, shown] : cases) {

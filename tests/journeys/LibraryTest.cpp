@@ -1,3 +1,4 @@
+#include "dataserver/entry/HzInfo.h"
 #include "dataserver/model/MediaModel.h"
 #include "dataserver/model/RecordModel.h"
 #include "dataserver/ui/dialog/DownloadScene.h"
@@ -8,9 +9,13 @@
 #include "platform/input/Typing.h"
 #include "support/BarePlayerTest.h"
 #include "support/SmallSite.h"
+#include "support/Tone.h"
 #include "support/Walks.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QtEndian>
 
 namespace {
 
@@ -280,32 +285,83 @@ protected:
     SmallSite site;
 };
 
-TEST_F(BulkDownloadTest, StopsAtTheFirstFailure) {
+QByteArray bmp() {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer bytes;
+    image.save(&bytes, "BMP");
+    return bytes.data();
+}
+
+/// A character pack of six entries, empty but for these.
+QByteArray packHolding(const QMap<int, QByteArray>& entries) {
+    constexpr int kEntries = 6;
+    QByteArray table(2 + 4 * (kEntries + 1), '\0'), data;
+    qToLittleEndian<quint16>(kEntries, table.data());
+    for (int id = 0; id <= kEntries; ++id) {
+        qToLittleEndian<quint32>(table.size() + data.size(), table.data() + 2 + 4 * id);
+        data += entries.value(id);
+    }
+    return table + data;
+}
+
+QString failures(int count) {
+    return QString("数据下载失败\n有 %1 个文件没有下载成功，请再试一次").arg(count);
+}
+
+TEST_F(BulkDownloadTest, GoesOnPastAFailureAndSaysAtTheEndHowManyFailed) {
     for (const QString name : {"a", "sub/b", "d"})
         site.put("bulk/" + name, "x");
-    run("|a| ||sub/b|c|d|", "数据下载失败\nc");
-    EXPECT_TRUE(stored("a") && stored("sub/b"));
-    EXPECT_FALSE(stored("d"));
+    run("|a| ||sub/b|c|d|e", failures(2));
+    EXPECT_TRUE(stored("a") && stored("sub/b") && stored("d"));
     run("", "数据下载完成");
     site.server->setFault(StandIn::Fault::Refuse);
     run("d", "无法连接到服务器");
 }
 
-TEST_F(BulkDownloadTest, AFileNotOfItsKindIsFetchedAgainAndASignInPageStopsTheRun) {
+TEST_F(BulkDownloadTest, KeepsWhatPlaysAndReplacesWhatIsNotOfItsKindOnlyByAFreshCopyThatIs) {
     const QByteArray pack =
         QByteArray::fromHex("0500 1a000000 1c000000 1c000000 1c000000 1c000000 1d000000") + "abc";
+    const QByteArray page = "<html><body>Please sign in to this network.</body></html>";
+    // Each would play; none is to be fetched again.
+    const std::pair<const char*, QByteArray> playing[] = {
+        {"mp3/eg/tagged.bin", taggedMp3(300'000)},
+        {"mp3/eg/padded.bin", QByteArray(3000, 0) + toneMp3(200)},
+        {"mp3/eg/empty.ksc", ""},
+        {"mp3/eg/none.ksc", R"({"bandu_info": []})"},
+        {"mp3/eg/tags.ksc", "[ti:春晓]\n[ar:孟浩然]\n"},
+        {"data/0008.bin", packHolding({{HzInfo::JZ_SOUND, taggedMp3(100'000)}, {HzInfo::HZ_IMAGE, bmp()}})},
+    };
+    QByteArray list = "data/0007.bin|mp3/eg/a.ksc";
+    for (const auto& [name, bytes] : playing) {
+        Files::write(AppFile::getAppRoot() + '/' + name, bytes);
+        list += '|' + QByteArray(name);
+    }
     site.put("bulk/data/0007.bin", pack);
-    site.put("bulk/mp3/eg/a.ksc", "<html><body>Please sign in to this network.</body></html>");
+    site.put("bulk/mp3/eg/a.ksc", page);
+    // What arrives is taken by the same rules.
+    for (const auto& [name, bytes] : {playing[0], playing[4]}) {
+        site.put(QString("bulk/new/") + name, bytes);
+        list += "|new/" + QByteArray(name);
+    }
     Files::write(AppFile::getAppRoot() + "/data/0007.bin", "<html>");
-    run("data/0007.bin|mp3/eg/a.ksc", "数据下载失败\nmp3/eg/a.ksc");
+    Files::write(AppFile::getAppRoot() + "/mp3/eg/a.ksc", "<html>");
+    run(list, failures(1));
+    EXPECT_THAT(site.server->takeRequests(),
+                testing::ElementsAre("/bulk/file_list.txt", "/bulk/data/0007.bin", "/bulk/mp3/eg/a.ksc",
+                                     "/bulk/new/mp3/eg/tagged.bin", "/bulk/new/mp3/eg/tags.ksc"));
     EXPECT_EQ(Files::read(AppFile::getAppRoot() + "/data/0007.bin"), pack);
-    EXPECT_FALSE(stored("mp3/eg/a.ksc"));
+    // The page that came is not taken; what was there stays until a copy of its kind comes.
+    EXPECT_EQ(Files::read(AppFile::getAppRoot() + "/mp3/eg/a.ksc"), "<html>");
+    for (const auto& [name, bytes] : playing)
+        EXPECT_EQ(Files::read(AppFile::getAppRoot() + '/' + name), bytes) << name;
+    EXPECT_TRUE(stored("new/mp3/eg/tagged.bin") && stored("new/mp3/eg/tags.ksc"));
 }
 
 TEST_F(BulkDownloadTest, AnEntryThatLeavesTheRootFails) {
     site.put("escape", "x");
     for (const QString& entry : {QString("../escape"), QString("a/../../escape"), home.path()}) {
-        run(entry.toUtf8(), "数据下载失败\n" + entry);
+        run(entry.toUtf8(), failures(1));
         EXPECT_EQ(site.server->takeRequests().size(), 1);
     }
     EXPECT_FALSE(stored("../escape"));

@@ -1,7 +1,10 @@
 #include "dataserver/model/MediaModel.h"
 #include "dataserver/model/OrganizateModel.h"
+#include "frame/Installation.h"
 #include "frame/ui/dialog/BaseDialog.h"
+#include "frame/ui/dialog/WaitingDlg.h"
 #include "frame/utils/BgSoundPlayer.h"
+#include "media/Decrypt.h"
 #include "media/app/VideoScene.h"
 #include "media/ui/TextShowModeAlert.h"
 #include "practice/app/FillInScene.h"
@@ -79,6 +82,14 @@ protected:
     }
     void untilAudioEnds() {
         ASSERT_TRUE(driver().until([] { return !view().isPlaying(); }));
+    }
+    /// Opens the item while `fault` holds its download up, and the clock goes on, up to the busy dialog.
+    void openWhileDownloading(const Ref<MediaInfo>& item, StandIn::Fault fault) {
+        ASSERT_TRUE(driver().execute("trickle on")->value("ok").toBool());
+        server().setFault(fault, "mp3/");
+        make<VideoScene>(QList{item}, 0)->startScene();
+        wait(kQuiet);
+        EXPECT_TRUE(shows("正在下载数据..."));
     }
     /// Presses Back until the player has gone.
     void leave() {
@@ -404,11 +415,7 @@ TEST_F(MediaPlayerTest, AMissingItemIsDownloadedAndAFailureLeavesTheKeysOn) {
 TEST_F(MediaPlayerTest, BackLeavesADownloadThatTricklesAndOneThatNeverEndsIsRefused) {
     logIn();
     const auto song = absentItem("四季歌");
-    ASSERT_TRUE(driver().execute("trickle on")->value("ok").toBool());
-    server().setFault(StandIn::Fault::Trickle, "mp3/");
-    make<VideoScene>(QList{song}, 0)->startScene();
-    wait(kQuiet);
-    EXPECT_TRUE(shows("正在下载数据..."));
+    openWhileDownloading(song, StandIn::Fault::Trickle);
     press("back");
     EXPECT_EQ(scene(), "MainScene");
 
@@ -422,6 +429,45 @@ TEST_F(MediaPlayerTest, BackLeavesADownloadThatTricklesAndOneThatNeverEndsIsRefu
     driver().execute("trickle off");
     play({song});
     untilShown("夏天青蛙跳出来");
+}
+
+TEST_F(MediaPlayerTest, AnotherHideOfTheBusyDialogLetsTheDownloadGoOn) {
+    logIn();
+    const auto song = absentItem("四季歌");
+    openWhileDownloading(song, StandIn::Fault::Stall);
+    // As the start's data update does when it ends.
+    WaitingDlg::hide();
+    EXPECT_EQ(scene(), "VideoScene");
+    server().setFault(StandIn::Fault::None);
+    driver().execute("trickle off");
+    untilShown("夏天青蛙跳出来");
+    EXPECT_TRUE(song->existData());
+}
+
+TEST_F(MediaPlayerTest, ATaggedSongWithoutTimedLinesPlaysWithoutAFetchOnlineAndOffline) {
+    logIn();
+    const auto song = item("四季歌");
+    const QByteArray tagged = taggedMp3(300'000, 6000);
+    for (const bool online : {true, false}) {
+        if (!online)
+            server().setFault(StandIn::Fault::Refuse);
+        for (const QByteArray& audio : {tagged, Decrypt::encipher(Installation::current().cipher, tagged)}) {
+            for (const QByteArray& lines :
+                 {QByteArray(), QByteArray(R"({"bandu_info": []})"), QByteArray("[ti:四季歌]\n")}) {
+                SCOPED_TRACE(lines.toStdString());
+                Files::write(song->getDataUrl(), audio);
+                Files::write(song->getKscUrl(), lines);
+                Files::remove(song->getDataZipUrl());
+                server().takeRequests();
+                play({song});
+                EXPECT_TRUE(server().takeRequests().filter("mp3/").isEmpty());
+                EXPECT_TRUE(view().isPlaying());
+                EXPECT_TRUE(shows("暂无字幕"));
+                leave();
+                EXPECT_EQ(Files::read(song->getKscUrl()), lines);
+            }
+        }
+    }
 }
 
 TEST_F(MediaPlayerTest, WithoutWifiNothingIsDownloaded) {
@@ -444,8 +490,8 @@ TEST_F(MediaPlayerTest, BrokenFilesNeverTrapTheRemote) {
     for (const QByteArray audio : {"", "\x02", "<html>no sound</html>"}) {
         Files::write(song->getDataUrl(), audio);
         play({song, shortItem("小雨点")});
-        // What is not audio counts as missing.
-        EXPECT_FALSE(Files::exists(song->getDataUrl()));
+        // What is not audio counts as missing, and stays until a fresh copy that is comes.
+        EXPECT_EQ(Files::read(song->getDataUrl()), audio);
         EXPECT_FALSE(view().isPlaying());
         hold("right");
         press("ok right ok");

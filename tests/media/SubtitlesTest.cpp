@@ -168,13 +168,14 @@ TEST_F(SubtitlesTest, RunningTextKeepsItsPunctuationAndScrollsInStepWithTheLine)
     EXPECT_EQ(textAt(*view, 8000), "五六，");
 }
 
-TEST_F(SubtitlesTest, AListWithoutLinesShowsNothingAndAMissingFileIsReported) {
-    for (const Bytes& file : {Bytes(""), Bytes("null"), Bytes()}) {
+TEST_F(SubtitlesTest, AFileWithoutATimedLineIsReportedAsNoneAsAMissingOneIs) {
+    for (const Bytes& file : {Bytes(""), Bytes("null"), Bytes(R"({"bandu_info": []})"),
+                              Bytes("[ti:春晓]\n[ar:孟浩然]"), Bytes()}) {
         for (const Ref<KscSprite>& view :
              std::initializer_list<Ref<KscSprite>>{open<KscSprite>(file), open<GuoXueKscSprite>(file),
                                                    open<GuShiKscSprite>(file), open<GsKscSprite>(file)})
             EXPECT_EQ(textAt(*view, 1000) + view->getCurStringOneLine(), "");
-        EXPECT_EQ(std::exchange(reports, {}), QList<bool>(4, file.has_value()));
+        EXPECT_EQ(std::exchange(reports, {}), QList<bool>(4, false));
     }
     EXPECT_EQ(driver().texts().join(""), "");
 }

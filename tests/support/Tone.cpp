@@ -27,3 +27,19 @@ QByteArray toneMp3(int milliseconds, int rate, int silence) {
     lame_close(lame);
     return mp3.left(size);
 }
+
+QByteArray taggedMp3(int tagBytes, int milliseconds) {
+    constexpr int kHeader = 10;
+    const int body = tagBytes - kHeader;
+    QByteArray tag("ID3\x03\x00\x00", 6);
+    for (const int shift : {21, 14, 7, 0})
+        tag.append(char((body >> shift) & 0x7F));
+    // One private frame, as large as the tag.
+    const int frame = body - kHeader;
+    tag.append("PRIV");
+    for (const int shift : {24, 16, 8, 0})
+        tag.append(char((frame >> shift) & 0xFF));
+    tag.append(2, '\0');
+    tag.append(QByteArray(frame, 'c'));
+    return tag + toneMp3(milliseconds);
+}

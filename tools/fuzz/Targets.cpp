@@ -11,6 +11,7 @@
 #include "dataserver/utils/Ceilings.h"
 #include "dataserver/utils/FileKinds.h"
 #include "dataserver/utils/LooseJson.h"
+#include "dataserver/utils/MediaUpdateUtil.h"
 #include "dataserver/utils/UpdateUtil.h"
 #include "frame/utils/CommUtil.h"
 #include "media/ui/SeekBar.h"
@@ -24,6 +25,7 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <sodium.h>
@@ -121,25 +123,35 @@ void readPack(const QByteArray& bytes) {
     }
 }
 
+/// Writes the bytes where the player would keep a file of that name.
+QString placed(const QString& name, const QByteArray& bytes) {
+    const QString path = AppFile::inRoot("", name);
+    if (!Files::write(path, bytes))
+        qFatal("The file cannot be written.");
+    return path;
+}
+
 void readSubtitles(const QByteArray& bytes) {
-    FileKinds::isSubtitles(bytes);
+    FileKinds::usable(placed("mp3/eg/a.ksc", bytes));
     for (const bool removePun : {false, true}) {
         if (auto lines = SubtitleFile::parse(bytes, removePun))
             lines->bound(Ceilings::kSubtitleLines, Ceilings::kSubtitleLineLength).texts();
     }
 }
 
-// The beginning of each, which is what the check reads.
+// The beginning of each, which is what the check reads, and one behind a tag.
 QByteArrayList audioExamples(const QString& site) {
     QByteArrayList heads = filesOf(site + "/app/qiko/edu_data/mp3", {"*.bin"}).mid(0, 4) +
                            filesOf(site + "/media2", {"*.mp3"}).mid(0, 4);
     for (QByteArray& head : heads)
         head.truncate(4096);
+    if (!heads.isEmpty())
+        heads.append(QByteArray("ID3\3\0\0\0\0\1\0", 10) + QByteArray(128, 0) + heads.last());
     return heads;
 }
 
 void readAudio(const QByteArray& bytes) {
-    FileKinds::isAudio(bytes);
+    FileKinds::usable(placed("mp3/eg/a.bin", bytes));
     FileKinds::isPicture(bytes);
     FileKinds::isEnciphered(bytes);
 }
@@ -216,6 +228,14 @@ void readList(const QByteArray& bytes) {
         make<SelectSeekBar>(1000, 20)->setBetweenList(points.xbRectInfos, 60'000);
 }
 
+bool isOwnData(const QString& name) {
+    static const QRegularExpression own(R"(^(user1_v2|log)\.db(-journal|-wal|-shm)?(/|$))",
+                                        QRegularExpression::CaseInsensitiveOption);
+    return own.match(name).hasMatch();
+}
+
+/// Read as a picture archive, and unpacked as a data package into a folder of its own, which then holds
+/// nothing of the class's own data.
 void readZip(const QByteArray& bytes) {
     if (const auto archive = Zip::fromBytes(bytes)) {
         archive->content();
@@ -223,6 +243,20 @@ void readZip(const QByteArray& bytes) {
             archive->size(name);
             archive->read(name, Ceilings::kPictureList);
         }
+    }
+    const QString folder = AppFile::inRoot("", "package");
+    Files::removeTree(folder);
+    const auto package = make<ZipUtil>(placed("package.zip", bytes));
+    package->guard = MediaUpdateUtil::packageGuard();
+    package->guard->largest = 1 << 20;
+    if (package->content() < (64 << 20))
+        package->unZip(folder);
+    Loop::settle();
+    for (QDirIterator found(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+         found.hasNext();) {
+        if (isOwnData(found.next().sliced(folder.size() + 1)))
+            qFatal("A package reaches the class's own data.");
     }
 }
 
@@ -243,7 +277,9 @@ const QMap<QString, FuzzTarget>& fuzzTargets() {
         {"lists", {listExamples, readList}},
         {"zip",
          {[](const QString&) {
-              return QByteArrayList{Zip::pack({{"a/b.txt", QByteArray(300, 'b')}, {"../c", "c"}})};
+              return QByteArrayList{
+                  Zip::pack({{"a/b.txt", QByteArray(300, 'b')}, {"../c", "c"}}),
+                  Zip::pack({{".//user1_v2.db", "x"}, {"./LOG.DB-journal", "x"}, {"a.db", "x"}})};
           },
           readZip}},
     };

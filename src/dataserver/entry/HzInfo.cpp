@@ -29,11 +29,10 @@ void HzInfo::loadData(Action complete, Action error) {
     if (!Files::exists(path))
         return error();
     Files::fetch(path, {this, [this, path, complete, error](const Bytes& bytes) {
-                            // A pack that is not one counts as missing, and is fetched again.
-                            if (!bytes || !FileKinds::isPack(*bytes)) {
-                                Files::remove(path);
+                            // A pack that is not one counts as missing, and is fetched again; it stays
+                            // until a fresh copy takes its place.
+                            if (!bytes || !FileKinds::isPack(*bytes))
                                 return error();
-                            }
                             _pack = *bytes;
                             _dataIsLoaded = true;
                             complete();
@@ -59,11 +58,7 @@ void HzInfo::unloadData() {
 
 void HzInfo::download(DLFile::StatusCallback complete) {
     const QString path = AppFile::getAppRoot() + getHzDataPath();
-    _download =
-        make<DLFile>(DLFile::StatusCallback{this, [path, complete](DLFile::Status status) {
-                                                if (status == DLFile::SUCCESS && !FileKinds::keep(path))
-                                                    status = DLFile::FAIL;
-                                                complete(status);
-                                            }});
-    _download->load(Global::MEDIA_DOWNLOAD_ROOT() + getHzDataPath(), path, Ceilings::kCharacterPack);
+    _download = make<DLFile>(std::move(complete));
+    _download->load(Global::MEDIA_DOWNLOAD_ROOT() + getHzDataPath(), path, Ceilings::kCharacterPack,
+                    FileKinds::accepts(FileKinds::Kind::Pack));
 }

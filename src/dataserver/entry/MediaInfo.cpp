@@ -5,6 +5,7 @@
 #include "dataserver/utils/FileKinds.h"
 #include "frame/ui/Global.h"
 #include "media/ui/ImageSprite.h"
+#include "platform/core/Loop.h"
 
 namespace {
 
@@ -58,12 +59,10 @@ QString MediaInfo::getImageUrl() const {
 }
 
 bool MediaInfo::existData() {
-    // Each is checked, so that every damaged file goes; a damaged picture zip is fetched again too.
-    const bool audio = FileKinds::keep(getDataUrl(), FileKinds::Kind::Audio);
-    const bool subtitles = FileKinds::keep(getKscUrl(), FileKinds::Kind::Subtitles);
-    const bool pictures =
-        !Files::exists(getDataZipUrl()) || FileKinds::keep(getDataZipUrl(), FileKinds::Kind::Zip);
-    return audio && subtitles && pictures;
+    // A damaged picture zip is fetched again too.
+    return FileKinds::usable(getDataUrl(), FileKinds::Kind::Audio) &&
+           FileKinds::usable(getKscUrl(), FileKinds::Kind::Subtitles) &&
+           (!Files::exists(getDataZipUrl()) || FileKinds::usable(getDataZipUrl(), FileKinds::Kind::Zip));
 }
 
 void MediaInfo::downloadData(Done complete) {
@@ -130,11 +129,14 @@ void MediaInfo::cancelDownloads() {
 }
 
 void MediaInfo::fetch(const QString& address, const QString& path, FileKinds::Kind kind, Done complete) {
+    // What is here already and usable is not fetched again.
+    if (FileKinds::usable(path, kind))
+        return Loop::post({this, [complete] { complete(true); }});
     std::erase_if(_downloads, [](const DLFile* download) { return download->_status != DLFile::WAITING; });
-    const DLFile::StatusCallback report{this, [path, kind, complete](DLFile::Status status) {
+    const DLFile::StatusCallback report{this, [complete](DLFile::Status status) {
                                             if (status != DLFile::NONE)
-                                                complete(status == DLFile::SUCCESS &&
-                                                         FileKinds::keep(path, kind));
+                                                complete(status == DLFile::SUCCESS);
                                         }};
-    _downloads.emplace_back(make<DLFile>(report))->load(address, path, FileKinds::limitsOf(kind));
+    _downloads.emplace_back(make<DLFile>(report))
+        ->load(address, path, FileKinds::limitsOf(kind), FileKinds::accepts(kind));
 }

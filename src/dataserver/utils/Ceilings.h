@@ -8,20 +8,28 @@
 namespace Ceilings {
 
 constexpr qint64 kMiB = 1 << 20;
-constexpr int kMinute = 60'000;
 
-// Transfers. A deadline leaves a slow classroom Wi-Fi (about 1 Mbit/s) time for a file at its ceiling.
-constexpr Http::Limits kCommandReply{.largest = 4 * kMiB, .deadline = 15'000};
-constexpr Http::Limits kList{.largest = 1 * kMiB, .deadline = 2 * kMinute};
-constexpr Http::Limits kCharacterPack{.largest = 16 * kMiB, .deadline = 4 * kMinute};
-constexpr Http::Limits kAudio{.largest = 64 * kMiB, .deadline = 10 * kMinute};
-constexpr Http::Limits kSubtitles{.largest = 1 * kMiB, .deadline = 2 * kMinute};
-constexpr Http::Limits kPictureZip{.largest = 64 * kMiB, .deadline = 10 * kMinute};
-constexpr Http::Limits kMovie{.largest = 64 * kMiB, .deadline = 10 * kMinute};
-constexpr Http::Limits kCatalogue{.largest = 64 * kMiB, .deadline = 10 * kMinute};
-constexpr Http::Limits kDataFile{.largest = 256 * kMiB, .deadline = 40 * kMinute};
-constexpr Http::Limits kDataPackage{.largest = 1024 * kMiB, .deadline = 150 * kMinute};
-constexpr Http::Limits kAppPackage{.largest = 256 * kMiB, .deadline = 40 * kMinute};
+// Transfers. A deadline leaves a slow classroom Wi-Fi of 512 kbit/s time for a file at its ceiling, with a
+// quarter to spare and a quarter of a minute for the server to begin.
+constexpr qint64 kSlowLine = 512 * 1000 / 8;
+
+constexpr Http::Limits fitted(qint64 largest) {
+    return {.largest = largest, .deadline = static_cast<int>(largest * 1000 / kSlowLine * 5 / 4 + 15'000)};
+}
+
+constexpr Http::Limits kCommandReply = fitted(4 * kMiB);
+constexpr Http::Limits kList = fitted(1 * kMiB);
+constexpr Http::Limits kCharacterPack = fitted(16 * kMiB);
+constexpr Http::Limits kAudio = fitted(64 * kMiB);
+constexpr Http::Limits kSubtitles = fitted(1 * kMiB);
+constexpr Http::Limits kPictureZip = fitted(64 * kMiB);
+constexpr Http::Limits kMovie = fitted(64 * kMiB);
+constexpr Http::Limits kCatalogue = fitted(64 * kMiB);
+constexpr Http::Limits kDataFile = fitted(256 * kMiB);
+constexpr Http::Limits kDataPackage = fitted(1024 * kMiB);
+constexpr Http::Limits kAppPackage = fitted(256 * kMiB);
+/// Anything else fetched into memory, as an advert's picture.
+constexpr Http::Limits kPicture = fitted(8 * kMiB);
 
 // Unpacking: a data package's entries together, one entry, and the room that must stay free besides.
 constexpr qint64 kPackageContent = 2048 * kMiB;

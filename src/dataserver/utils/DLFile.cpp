@@ -5,7 +5,7 @@
 DLFile::DLFile(StatusCallback cb, bool bNoCreateFile)
     : _fcallfunc(std::move(cb)), _bNoCreateFile(bNoCreateFile) {}
 
-void DLFile::load(const QString& url, const QString& path, Http::Limits limits) {
+void DLFile::load(const QString& url, const QString& path, Http::Limits limits, Http::Accept accept) {
     dropCallbacks();
     _status = WAITING;
     const Http::Progress progress{this,
@@ -19,7 +19,7 @@ void DLFile::load(const QString& url, const QString& path, Http::Limits limits) 
     } else if (path.isEmpty()) {
         Loop::post({this, [this] { finish(false); }});
     } else {
-        Http::download(url, path, {this, &DLFile::finish}, progress, limits);
+        Http::download(url, path, {this, &DLFile::finish}, progress, limits, std::move(accept));
     }
 }
 

@@ -10,8 +10,10 @@ public:
 
     explicit DLFile(StatusCallback cb = {}, bool bNoCreateFile = false);
 
-    /// What is at `path` is replaced only by the complete file. An empty path fails, unless in memory.
-    void load(const QString& url, const QString& path = {}, Http::Limits limits = {});
+    /// What is at `path` is replaced only by the complete file, and only when `accept`, if given, takes it;
+    /// otherwise the download fails. An empty path fails, unless in memory.
+    void load(const QString& url, const QString& path = {}, Http::Limits limits = {},
+              Http::Accept accept = {});
     /// Reports the status once more and closes the transfer. To cancel, set the status to `NONE` first.
     void unload();
 

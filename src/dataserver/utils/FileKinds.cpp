@@ -4,8 +4,10 @@
 #include "frame/Installation.h"
 #include "media/Decrypt.h"
 #include "media/utils/SubtitleFile.h"
+#include "platform/display/Bitmap.h"
 #include "platform/io/Zip.h"
 #include "platform/sound/Decoder.h"
+#include "platform/sound/Sound.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +18,7 @@ namespace {
 
 constexpr qsizetype kCountSize = sizeof(quint16);
 constexpr qsizetype kOffsetSize = sizeof(quint32);
-/// Enough for the decoder to find the first frames.
+/// Past any tag, enough for the decoder to find the first frames through some padding.
 constexpr qint64 kAudioHead = 64 << 10;
 constexpr unsigned kSentenceSound = 2, kPicture = 3, kMovie = 5;
 
@@ -25,10 +27,22 @@ QByteArray headOf(const QString& path, qint64 size) {
     return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
 }
 
-bool isMp3(const QByteArray& head) {
-    const bool framed = head.startsWith("ID3") ||
-                        (head.size() > 1 && quint8(head[0]) == 0xFF && (quint8(head[1]) & 0xE0) == 0xE0);
-    return framed && Decoder(head).rate() > 0;
+/// The beginning of an audio file, with the whole of its tag.
+QByteArray audioHeadOf(const QString& path) {
+    const QByteArray head = headOf(path, kAudioHead);
+    const qsizetype tag = Decoder::tagLength(
+        Decrypt::audioOf(Installation::current().cipher, head.first(std::min<qsizetype>(head.size(), 16))));
+    if (tag == 0 || tag > Ceilings::kAudio.largest)
+        return head;
+    // The mode byte of a record comes before it.
+    return headOf(path, 1 + tag + kAudioHead);
+}
+
+/// What a sign-in or error page begins with.
+bool isPage(const QByteArray& bytes) {
+    return SubtitleFile::decode(bytes.first(std::min<qsizetype>(bytes.size(), 1024)))
+        .trimmed()
+        .startsWith('<');
 }
 
 } // namespace
@@ -68,64 +82,55 @@ bool FileKinds::isPack(const QByteArray& bytes) {
     const qsizetype tableEnd = kCountSize + kOffsetSize * (count + 1);
     if (count == 0 || tableEnd > bytes.size())
         return false;
-    QList<QByteArrayView> entries;
+    QList<QByteArray> entries;
     qint64 previous = tableEnd;
     for (unsigned i = 0; i <= count; ++i) {
         const qint64 offset = qFromLittleEndian<quint32>(bytes.constData() + kCountSize + kOffsetSize * i);
         if (offset < previous || offset > bytes.size())
             return false;
         if (i > 0)
-            entries.append(QByteArrayView(bytes).sliced(previous, offset - previous));
+            entries.append(bytes.sliced(previous, offset - previous));
         previous = offset;
     }
-    // An entry may be empty; one that is there must be what its place says.
+    // An entry may be empty; one that is there must be what its place says, as its screen takes it.
     const auto holds = [&](unsigned id, auto check) {
-        return id >= count || entries[id].isEmpty() ||
-               check(entries[id].first(std::min(entries[id].size(), kAudioHead)).toByteArray());
+        return id >= count || entries[id].isEmpty() || check(entries[id]);
     };
-    return holds(kSentenceSound, isAudio) && holds(kPicture, isPicture) && holds(kMovie, isEnciphered);
+    return holds(kSentenceSound, Sound::plays) && holds(kPicture, isPicture) && holds(kMovie, isEnciphered);
 }
 
 bool FileKinds::isEnciphered(const QByteArray& head) {
-    return head.size() > 1 && head[0] >= Decrypt::ENCRYPT_TYPE_1 && head[0] <= Decrypt::ENCRYPT_TYPE_3;
+    return Decrypt::isRecord(head);
 }
 
 bool FileKinds::isAudio(const QByteArray& head) {
-    if (head.isEmpty())
-        return false;
-    if (isEnciphered(head))
-        return isMp3(Decrypt::decipher(Installation::current().cipher, head));
-    return isMp3(head);
+    return !head.isEmpty() && Decoder(Decrypt::audioOf(Installation::current().cipher, head)).rate() > 0;
 }
 
 bool FileKinds::isSubtitles(const QByteArray& bytes) {
-    if (bytes.isEmpty() || bytes.size() > Ceilings::kSubtitles.largest)
-        return false;
-    // A file that says there are no subtitles is one.
-    if (SubtitleFile::decode(bytes).trimmed() == "null")
-        return true;
-    const auto lines = SubtitleFile::parse(bytes, false);
-    return lines && lines->totalLine() > 0;
+    return bytes.size() <= Ceilings::kSubtitles.largest && !isPage(bytes);
 }
 
-bool FileKinds::isPicture(const QByteArray& head) {
-    return head.startsWith("\x89PNG\r\n\x1a\n") || head.startsWith("\xFF\xD8\xFF") || head.startsWith("GIF8");
+bool FileKinds::isPicture(const QByteArray& bytes) {
+    return Bitmap::isPicture(bytes);
 }
 
-bool FileKinds::keep(const QString& path, Kind kind) {
+bool FileKinds::usable(const QString& path, Kind kind) {
     if (path.isEmpty() || !Files::exists(path))
         return false;
     const bool known = kind != Kind::Database && kind != Kind::Other;
-    bool sound = !known || QFileInfo(Files::resolve(path)).size() <= limitsOf(kind).largest;
-    switch (sound ? kind : Kind::Other) {
-    case Kind::Pack: sound = isPack(Files::read(path).value_or(QByteArray())); break;
-    case Kind::Audio: sound = isAudio(headOf(path, kAudioHead)); break;
-    case Kind::Movie: sound = isEnciphered(headOf(path, kAudioHead)); break;
-    case Kind::Subtitles: sound = isSubtitles(headOf(path, Ceilings::kSubtitles.largest + 1)); break;
-    case Kind::Zip: sound = Zip::open(path) != nullptr; break;
-    default: break;
+    if (known && QFileInfo(Files::resolve(path)).size() > limitsOf(kind).largest)
+        return false;
+    switch (kind) {
+    case Kind::Pack: return isPack(Files::read(path).value_or(QByteArray()));
+    case Kind::Audio: return isAudio(audioHeadOf(path));
+    case Kind::Movie: return isEnciphered(headOf(path, 2));
+    case Kind::Subtitles: return isSubtitles(headOf(path, Ceilings::kSubtitles.largest + 1));
+    case Kind::Zip: return Zip::open(path) != nullptr;
+    default: return true;
     }
-    if (!sound)
-        Files::remove(path);
-    return sound;
+}
+
+std::function<bool(const QString& copy)> FileKinds::accepts(Kind kind) {
+    return [kind](const QString& copy) { return usable(copy, kind); };
 }

@@ -23,23 +23,27 @@ void retitle(const QString& title) {
 }
 
 /// The class's own data, which only the player writes: its progress, its organisation's courses and its
-/// usage log, with their journals.
-bool isOwnData(const QString& name) {
-    static const QRegularExpression own(
-        R"(^(user([0-9]+_v2)?|nafo_[0-9]+_v3|log)\.db(-journal|-wal|-shm)?$)");
-    return own.match(name).hasMatch();
+/// usage log, with their journals; and the journal of any database, which SQLite would play into it at the
+/// next open. Judged by the path an entry would be written to, with its case folded, as some storage does.
+bool keepsOut(const QString& path) {
+    static const QRegularExpression own(R"(^(user([0-9]+_v2)?|nafo_[0-9]+_v3|log)\.db(-journal|-wal|-shm)?$)",
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression journal(R"(\.db-(journal|wal|shm)$)",
+                                            QRegularExpression::CaseInsensitiveOption);
+    return own.match(path.section('/', 0, 0)).hasMatch() || journal.match(path).hasMatch();
 }
 
 /// A database that a package brings takes the place of the one here only when it opens as that database.
-void placeDatabase(const QString& unpacked, const QString& path) {
-    const QString name = path.section('/', -1);
+bool placeDatabase(const QString& unpacked, const QString& path) {
+    const QString name = path.section('/', -1).toLower();
     const QStringList contents = name == "media_v14.db"
                                      ? MediaModel::contents()
                                      : LxDataUpdateUtil::contentsOf(name).value_or(QStringList());
-    if (!SqliteUtil::holds(unpacked, contents) || !SqliteUtil::replace(path, unpacked)) {
-        trace("a package's " + name + " is no such database; the one here stays");
-        Files::remove(unpacked);
-    }
+    if (SqliteUtil::holds(unpacked, contents) && SqliteUtil::replace(path, unpacked))
+        return true;
+    trace("a package's " + name + " is no such database; the one here stays");
+    Files::remove(unpacked);
+    return false;
 }
 
 /// The files that the installed packages brought, one a line.
@@ -74,6 +78,10 @@ void MediaUpdateUtil::load() {
     beginErrand();
     Http::get(Global::STR_DATA_ROOT_URL() + "/edu/media/update_demo.json", {this, &MediaUpdateUtil::onList},
               {}, Ceilings::kList);
+}
+
+ZipUtil::Guard MediaUpdateUtil::packageGuard() {
+    return {.largest = Ceilings::kPackageEntry, .keepsOut = keepsOut, .places = placeDatabase};
 }
 
 int MediaUpdateUtil::installedVersion() {
@@ -119,6 +127,7 @@ void MediaUpdateUtil::download() {
 void MediaUpdateUtil::onDownloaded(DLFile::Status status) {
     if (status != DLFile::SUCCESS)
         return fail();
+    ++_downloaded;
     if (++_index < count())
         return download();
     // A package may bring a new catalogue, and after a logout the old one is still open.
@@ -129,15 +138,18 @@ void MediaUpdateUtil::onDownloaded(DLFile::Status status) {
 
 void MediaUpdateUtil::unpack() {
     _zip = make<ZipUtil>(_packages[_index].path);
-    // Checked before anything is written, so that a refused package leaves the old data whole.
-    if (!_zip->isOpen() || _zip->content() > Ceilings::kPackageContent || !hasRoomFor(_zip->content()))
-        return fail();
-    for (const QString& name : _zip->names()) {
-        if (!name.endsWith('/') && !isOwnData(name) && !_brought.contains(name))
-            _brought.append(name);
+    // Checked before anything is written, so that a refused package leaves the old data whole. One that is
+    // no archive, or would bring more than any real content, gives the same at every start: it is passed
+    // over, and its version counts. Room on the disk may be made, so a package that lacks it comes again.
+    if (!_zip->isOpen() || _zip->content() > Ceilings::kPackageContent ||
+        _zip->largestEntry() > Ceilings::kPackageEntry) {
+        trace("a data package is refused: " + _packages[_index].address);
+        _refused = true;
+        return next();
     }
-    _zip->guard =
-        ZipUtil::Guard{.largest = Ceilings::kPackageEntry, .keepsOut = isOwnData, .places = placeDatabase};
+    if (!hasRoomFor(_zip->content()))
+        return fail();
+    _zip->guard = packageGuard();
     _zip->unZipProgress = {this, &MediaUpdateUtil::onUnpacking};
     _zip->unZipFailed = {this, &MediaUpdateUtil::fail};
     _zip->unZip();
@@ -146,17 +158,35 @@ void MediaUpdateUtil::unpack() {
 void MediaUpdateUtil::onUnpacking(int done, int total) {
     if (done < total)
         return retitle(unpackTitle(done, total, _index + 1, count()));
+    // Only what was written: a file left out or refused would never be there, and would bring the package
+    // again at every start.
+    for (const QString& name : _zip->placed()) {
+        if (!_brought.contains(name))
+            _brought.append(name);
+    }
+    next();
+}
+
+void MediaUpdateUtil::next() {
     _zip->close();
     Files::remove(_packages[_index].path);
     if (++_index < count())
         return unpack();
     Files::write(manifestPath(), _brought.join('\n').toUtf8());
     Global::setDataVersion(_highestVersion);
+    if (_refused)
+        Global::alert("数据更新失败");
     WaitingDlg::hide();
-    finish(true);
+    finish(!_refused);
 }
 
 void MediaUpdateUtil::fail() {
+    // An archive that stayed would only take room: the next start fetches it again.
+    if (_zip)
+        _zip->close();
+    // Those before the one being unpacked are gone already.
+    for (int i = _zip ? _index : 0; i < _downloaded; ++i)
+        Files::remove(_packages[i].path);
     Global::alert("数据更新失败");
     WaitingDlg::hide();
     finish(false);

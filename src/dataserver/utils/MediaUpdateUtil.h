@@ -17,6 +17,8 @@ public:
     static QString unpackTitle(int done, int total, int k, int n);
     /// The installed data version, or 0 when a file that its packages brought has gone.
     static int installedVersion();
+    /// What a data package may not bring, and how it brings a database.
+    static ZipUtil::Guard packageGuard();
 
 private:
     struct Package {
@@ -30,12 +32,17 @@ private:
     void onDownloaded(DLFile::Status status);
     void unpack();
     void onUnpacking(int done, int total);
+    /// Removes the archive unpacked or refused, and goes on with the next.
+    void next();
     void fail();
     void finish(bool installed);
 
     QList<Package> _packages;
     int _index = 0;
+    /// Archives downloaded and not yet removed, from the first.
+    int _downloaded = 0;
     int _highestVersion = 0;
+    bool _refused = false;
     QStringList _brought;
     Ref<DLFile> _download;
     Ref<ZipUtil> _zip;

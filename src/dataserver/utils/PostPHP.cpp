@@ -30,7 +30,8 @@ void PostPHP::load(const QString& action, const QString& url) {
     beginErrand();
     _status = LOADING;
     Http::post(url.isEmpty() ? Global::STR_APPLINK_URL() : url, form, {this, &PostPHP::finish},
-               Ceilings::kCommandReply);
+               Ceilings::kCommandReply, {this, [this](qint64, qint64) { _timeOut.stop(); }},
+               {this, [this](Http::Refusal refusal) { _refusal = refusal; }});
     _timeOut.once(kTimeOut, {this, [this] { finish(std::nullopt); }});
 }
 
@@ -69,4 +70,9 @@ void PostPHP::finish(const Bytes& reply) {
     }
     (_status == COMPLETE ? _fOkCallBack : _fErrCallBack)(this);
     _jsonArray = {};
+    // After the caller's own message, which this one makes clearer.
+    if (_refusal == Http::Refusal::TooLarge)
+        Global::alert("服务器发来的数据太大，无法读取");
+    else if (_refusal == Http::Refusal::TooSlow)
+        Global::alert("网络太慢，服务器的数据没有收完，请稍后再试");
 }

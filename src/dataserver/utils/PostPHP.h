@@ -38,5 +38,7 @@ public:
 private:
     void finish(const Bytes& reply);
 
+    /// Until the reply begins; then the transfer's deadline, fitted to its ceiling, holds.
     Timer _timeOut;
+    std::optional<Http::Refusal> _refusal;
 };

@@ -18,6 +18,8 @@ public:
     Bytes getZipFile(const QString& fileName, qsizetype largest = 256 << 20) const;
     /// What the entries claim together when unpacked; 0 without an archive.
     quint64 content() const;
+    /// What the largest entry claims; 0 without an archive.
+    quint64 largestEntry() const;
     /// In the archive's order; none without an archive.
     QStringList names() const;
     /// Unpacks one file at a time into `root`, by default the app root. Never reports from within the call.
@@ -29,14 +31,19 @@ public:
     /// Called in place of the end when an entry is damaged, too large or cannot be written.
     Action unZipFailed;
 
-    /// For a data package: an entry too large fails the unpacking, and an entry whose name `keepsOut` is
-    /// left out. A database is unpacked beside its place, and `places` puts it there or leaves the old one.
+    /// For a data package: an entry too large fails the unpacking, and an entry that `keepsOut` is left out.
+    /// Both are judged by the path that the entry would be written to, relative to the root and cleaned, so
+    /// that "./a", ".//a" and "a" are one. A database is unpacked beside its place, and `places` puts it
+    /// there or leaves the old one, and says which.
     struct Guard {
         quint64 largest;
-        std::function<bool(const QString& name)> keepsOut;
-        std::function<void(const QString& unpacked, const QString& path)> places;
+        std::function<bool(const QString& path)> keepsOut;
+        std::function<bool(const QString& unpacked, const QString& path)> places;
     };
     std::optional<Guard> guard;
+
+    /// The files that the unpacking has written so far, by their cleaned paths relative to the root.
+    const QStringList& placed() const { return _placed; }
 
 private:
     int total() const;
@@ -47,6 +54,9 @@ private:
     std::shared_ptr<const Zip> _archive;
     /// A database unpacked beside its place, and that place.
     std::optional<std::pair<QString, QString>> _database;
+    /// The entry being written, relative to the root.
+    QString _writing;
+    QStringList _placed;
     QString _target;
     int _index = 0;
 };

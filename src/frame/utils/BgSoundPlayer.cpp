@@ -59,7 +59,8 @@ void BgSoundPlayer::play(int starttime, double vol) {
 }
 
 void BgSoundPlayer::pause() {
-    if (!isSwitchedOn() || withdrawStart(true) || !isPlaying())
+    // A start withdrawn leaves music that was playing still playing, which is then paused where it is.
+    if (!isSwitchedOn() || (withdrawStart(true) && !isPlaying()) || !isPlaying())
         return;
     music->_curPos = music->channel.position();
     music->_isPause = true;

@@ -108,13 +108,14 @@ void VideoScene::loadWhenPresent(const Ref<MediaInfo>& files, int type, int id) 
     _longKeyCount = 0;
     _download = files;
     WaitingDlg::show(this, "正在下载数据...");
-    // Back closes the busy dialog: the download stops and the class goes back where it came from.
-    WaitingDlg::whenClosed({this, [this] {
-                                if (const Ref<MediaInfo> download = std::exchange(_download, nullptr)) {
-                                    download->cancelDownloads();
-                                    Loop::post({this, [this] { endScene(); }});
-                                }
-                            }});
+    // Back closes the busy dialog: the download stops and the class goes back where it came from. Another
+    // user of the shared dialog may hide it meanwhile; the download then goes on unseen.
+    WaitingDlg::whenLeft({this, [this] {
+                              if (const Ref<MediaInfo> download = std::exchange(_download, nullptr)) {
+                                  download->cancelDownloads();
+                                  Loop::post({this, [this] { endScene(); }});
+                              }
+                          }});
     files->downloadData({this, [this, type, id](bool complete) {
                              _download = nullptr;
                              if (!complete)

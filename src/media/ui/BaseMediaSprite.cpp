@@ -175,8 +175,7 @@ void BaseMediaSprite::addPictures() {
 void BaseMediaSprite::startAudio(const Bytes& file) {
     if (!file)
         return _loadComplete(false);
-    const bool enciphered = file->startsWith(Decrypt::ENCRYPT_TYPE_2);
-    _item.audio->loadByteArray(enciphered ? Decrypt::decipher(Installation::current().cipher, *file) : *file,
+    _item.audio->loadByteArray(Decrypt::audioOf(Installation::current().cipher, *file),
                                {this, &BaseMediaSprite::onAudioEnded});
     // An item that arrives behind another application waits for the activation.
     if (!qiko::_activity)

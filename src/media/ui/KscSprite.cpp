@@ -26,7 +26,9 @@ void KscSprite::load(const QString& path) {
                             } else {
                                 unload();
                             }
-                            std::exchange(_loadComplete, nullptr)(bytes.has_value());
+                            // A file without a timed line is as good as none: the item plays, and says
+                            // that it has no subtitles.
+                            std::exchange(_loadComplete, nullptr)(_kscInfo && _kscInfo->totalLine() > 0);
                         }});
 }
 

@@ -11,7 +11,8 @@ class KscSprite : public BaseUI, public IKscSprite {
 public:
     using BaseUI::BaseUI;
 
-    /// Reads the file in the background, builds the view and calls `_loadComplete`.
+    /// Reads the file in the background, builds the view and calls `_loadComplete`: with true when the file
+    /// holds a timed line.
     void load(const QString& path);
     QString getCurString() const override;
     /// The current line alone, where the view shows several.

@@ -31,6 +31,10 @@ Ref<Bitmap> Bitmap::decode(const QByteArray& bytes) {
     return image.isNull() ? nullptr : Ref<Bitmap>::adopt(new Bitmap(image));
 }
 
+bool Bitmap::isPicture(const QByteArray& bytes) {
+    return !Images::formatOf(bytes).isEmpty();
+}
+
 void Bitmap::decode(const QByteArray& bytes, Callback<void(Ref<Bitmap>)> done) {
     Loop::compute<QImage>([bytes] { return Images::decode(bytes); },
                           {done.owner(), [done](const QImage& image) {

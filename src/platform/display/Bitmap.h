@@ -15,6 +15,9 @@ public:
     /// A PNG, JPEG, GIF or BMP picture; null for anything else, and for one that is damaged or absurdly
     /// large.
     static Ref<Bitmap> decode(const QByteArray& bytes);
+    /// Whether the bytes are in one of the formats of `decode`, as their beginning and, for a JPEG, its end
+    /// mark tell. Nothing is decoded.
+    static bool isPicture(const QByteArray& bytes);
     /// The same on the worker thread.
     static void decode(const QByteArray& bytes, Callback<void(Ref<Bitmap>)> done);
 

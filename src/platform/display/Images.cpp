@@ -21,8 +21,10 @@ QRect fromEdges(double left, double top, double right, double bottom) {
     return {QPoint(toPixel(left), toPixel(top)), QPoint(toPixel(right) - 1, toPixel(bottom) - 1)};
 }
 
+} // namespace
+
 /// The format is told from the first bytes, so that no other decoder ever sees a download.
-QByteArray formatOf(const QByteArray& bytes) {
+QByteArray Images::formatOf(const QByteArray& bytes) {
     if (bytes.startsWith("\x89PNG"))
         return "png";
     if (bytes.startsWith("GIF8"))
@@ -34,8 +36,6 @@ QByteArray formatOf(const QByteArray& bytes) {
         return "jpeg";
     return {};
 }
-
-} // namespace
 
 QImage Images::decode(const QByteArray& bytes) {
     const QByteArray format = formatOf(bytes);

@@ -11,6 +11,10 @@ class QPainter;
 /// Small things that the painting code shares. Internal to the platform.
 namespace Images {
 
+/// "png", "gif", "bmp" or "jpeg", told from the first bytes, so that no other decoder ever sees a download;
+/// empty for anything else.
+QByteArray formatOf(const QByteArray& bytes);
+
 /// In a format that is quick to paint; null for what is no whole picture of a sane size. Any thread may call
 /// it.
 QImage decode(const QByteArray& bytes);

@@ -168,6 +168,11 @@ bool Files::Draft::append(QByteArrayView bytes) {
     return _sound;
 }
 
+QString Files::Draft::written() {
+    _sound = _sound && _file->flush();
+    return _sound ? _file->fileName() : QString();
+}
+
 bool Files::Draft::commit() {
     return std::exchange(_sound, false) && _file->flush() && ::fdatasync(_file->handle()) == 0 &&
            renameAbsolute(_file->fileName(), _path);

@@ -63,6 +63,8 @@ public:
     ~Draft();
 
     bool append(QByteArrayView bytes);
+    /// The file that takes the place of `path`, with all that was appended; empty after a failure.
+    QString written();
     /// False when this or any earlier step failed; what was at `path` is then untouched.
     bool commit();
 

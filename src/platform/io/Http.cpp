@@ -31,6 +31,8 @@ struct Request {
     Callback<void(Bytes)> done;
     Http::Progress progress;
     Http::Limits limits;
+    Http::Accept accept;
+    Http::Refused refused;
 };
 
 class Transfer : public Object {
@@ -44,6 +46,7 @@ private:
     bool takeBytes();
     void onMoved();
     void onFinished();
+    bool accepted();
     void finish(bool succeeded);
     void closeReply();
 
@@ -51,7 +54,9 @@ private:
     std::unique_ptr<QNetworkReply> _reply;
     std::optional<Files::Draft> _file;
     QByteArray _body;
+    QByteArray _chunk;
     qint64 _received = 0;
+    std::optional<Http::Refusal> _refusal;
     std::optional<Loop::Activity> _activity{std::in_place};
     Timer _timeOut;
     Timer _deadline;
@@ -89,7 +94,11 @@ Transfer::Transfer(QNetworkAccessManager& manager, Request request) : _request(s
     });
     _timeOut.once(kPatience, {this, [this] { finish(false); }});
     if (_request.limits.deadline > 0)
-        _deadline.once(_request.limits.deadline, {this, [this] { finish(false); }});
+        _deadline.once(_request.limits.deadline, {this, [this] {
+                                                      if (_received > 0)
+                                                          _refusal = Http::Refusal::TooSlow;
+                                                      finish(false);
+                                                  }});
 }
 
 bool Transfer::statusIsGood() const {
@@ -101,15 +110,32 @@ qint64 Transfer::announcedSize() const {
 }
 
 bool Transfer::takeBytes() {
-    const QByteArray bytes = _reply->bytesAvailable() > 0 ? _reply->readAll() : QByteArray();
-    if (!statusIsGood())
+    const qint64 available = _reply->bytesAvailable();
+    if (!statusIsGood()) {
+        _reply->skip(available);
         return true;
-    _received += bytes.size();
-    if (_received > _request.limits.largest || announcedSize() > _request.limits.largest)
+    }
+    // Refused before the bytes are taken in, so that what is held stays within the ceiling.
+    if (_received + available > _request.limits.largest || announcedSize() > _request.limits.largest) {
+        _refusal = Http::Refusal::TooLarge;
         return false;
-    if (_file)
-        return _file->append(bytes);
-    _body += bytes;
+    }
+    if (available <= 0)
+        return true;
+    if (_file) {
+        _chunk.resize(std::min(available, kReadBuffer));
+        for (qint64 count; (count = _reply->read(_chunk.data(), _chunk.size())) > 0;) {
+            _received += count;
+            if (!_file->append(QByteArrayView(_chunk).first(count)))
+                return false;
+        }
+        return true;
+    }
+    const qsizetype held = _body.size();
+    _body.resize(held + available);
+    const qint64 count = _reply->read(_body.data() + held, available);
+    _body.resize(held + std::max<qint64>(count, 0));
+    _received += std::max<qint64>(count, 0);
     return true;
 }
 
@@ -124,7 +150,12 @@ void Transfer::onMoved() {
 
 void Transfer::onFinished() {
     finish(_request.done && _reply->error() == QNetworkReply::NoError && statusIsGood() && takeBytes() &&
-           _received >= announcedSize() && (!_file || _file->commit()));
+           _received >= announcedSize() && (!_file || (accepted() && _file->commit())));
+}
+
+bool Transfer::accepted() {
+    const QString written = _file->written();
+    return !written.isEmpty() && (!_request.accept || _request.accept(written));
 }
 
 void Transfer::finish(bool succeeded) {
@@ -134,6 +165,9 @@ void Transfer::finish(bool succeeded) {
     closeReply();
     _file.reset();
     _activity.reset();
+    if (!succeeded && _refusal && _request.refused)
+        Loop::post({_request.refused.owner(),
+                    [refused = _request.refused, refusal = *_refusal] { refused(refusal); }});
     const Bytes result = succeeded ? Bytes(_body) : std::nullopt;
     Loop::post({_request.done.owner(), [done = _request.done, result] { done(result); }});
     std::erase(perRun<Network>().transfers, this);
@@ -162,18 +196,25 @@ void Http::get(const QString& address, Callback<void(Bytes)> done, Progress prog
     begin({.address = address, .done = std::move(done), .progress = std::move(progress), .limits = limits});
 }
 
-void Http::post(const QString& address, const Form& form, Callback<void(Bytes)> done, Limits limits) {
+void Http::post(const QString& address, const Form& form, Callback<void(Bytes)> done, Limits limits,
+                Progress progress, Refused refused) {
     QByteArrayList fields;
     for (const auto& [name, value] : form)
         fields.append(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
-    begin({.address = address, .formBody = fields.join('&'), .done = std::move(done), .limits = limits});
+    begin({.address = address,
+           .formBody = fields.join('&'),
+           .done = std::move(done),
+           .progress = std::move(progress),
+           .limits = limits,
+           .refused = std::move(refused)});
 }
 
 void Http::download(const QString& address, const QString& path, Callback<void(bool)> done, Progress progress,
-                    Limits limits) {
+                    Limits limits, Accept accept) {
     begin({.address = address,
            .path = Files::resolve(path),
            .done = {done.owner(), [done](const Bytes& result) { done(result.has_value()); }},
            .progress = std::move(progress),
-           .limits = limits});
+           .limits = limits,
+           .accept = std::move(accept)});
 }

@@ -1,6 +1,7 @@
 #include "platform/io/Zip.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <zip.h>
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr zip_int64_t kMostEntries = 200'000;
 constexpr zip_uint64_t kLargestContent = 8ull << 30;
+/// Deflate makes at most about 1032 bytes of one; no real content comes near it.
+constexpr zip_uint64_t kMostInflation = 1032;
 constexpr qsizetype kChunk = 64 << 10;
 
 template <class T, auto release>
@@ -18,7 +21,8 @@ using Handle = std::unique_ptr<T, decltype([](T* handle) { release(handle); })>;
 std::unique_ptr<Zip> Zip::open(const QString& path) {
     if (!Files::exists(path))
         return nullptr;
-    return adopt(zip_open(QFile::encodeName(Files::resolve(path)), ZIP_RDONLY, nullptr), {});
+    const QString file = Files::resolve(path);
+    return adopt(zip_open(QFile::encodeName(file), ZIP_RDONLY, nullptr), {}, QFileInfo(file).size());
 }
 
 std::unique_ptr<Zip> Zip::fromBytes(const QByteArray& bytes) {
@@ -28,7 +32,7 @@ std::unique_ptr<Zip> Zip::fromBytes(const QByteArray& bytes) {
     zip* archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
     if (!archive)
         zip_source_free(source);
-    return adopt(archive, bytes);
+    return adopt(archive, bytes, bytes.size());
 }
 
 QByteArray Zip::pack(const QList<std::pair<QString, QByteArray>>& entries) {
@@ -52,7 +56,7 @@ QByteArray Zip::pack(const QList<std::pair<QString, QByteArray>>& entries) {
     return packed;
 }
 
-std::unique_ptr<Zip> Zip::adopt(zip* archive, const QByteArray& bytes) {
+std::unique_ptr<Zip> Zip::adopt(zip* archive, const QByteArray& bytes, qint64 archiveSize) {
     if (!archive)
         return nullptr;
     std::unique_ptr<Zip> opened(new Zip(archive, bytes));
@@ -60,14 +64,20 @@ std::unique_ptr<Zip> Zip::adopt(zip* archive, const QByteArray& bytes) {
     if (count > kMostEntries)
         return nullptr;
     zip_uint64_t room = kLargestContent;
+    zip_uint64_t compressed = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t facts;
         if (zip_stat_index(archive, i, 0, &facts) != 0 || facts.size > room)
             return nullptr;
         room -= facts.size;
+        compressed += facts.comp_size;
         opened->_content += facts.size;
         opened->_names.append(QString::fromUtf8(facts.name));
     }
+    // Entries that share their bytes claim more of them than the archive has, and inflate without end.
+    const auto size = static_cast<zip_uint64_t>(std::max<qint64>(archiveSize, 0));
+    if (compressed > size || opened->_content > size * kMostInflation)
+        return nullptr;
     return opened;
 }
 

@@ -11,7 +11,8 @@ struct zip;
 /// of the run once it is open, so it may then be handed to the worker thread.
 class Zip {
 public:
-    /// Both give null for what is no archive, or claims an absurd size.
+    /// Both give null for what is no archive, claims an absurd size, or has entries that share their bytes
+    /// or inflate far beyond what any real content does.
     static std::unique_ptr<Zip> open(const QString& path);
     static std::unique_ptr<Zip> fromBytes(const QByteArray& bytes);
 
@@ -34,7 +35,7 @@ public:
 
 private:
     Zip(zip* archive, QByteArray bytes) : _archive(archive), _bytes(std::move(bytes)) {}
-    static std::unique_ptr<Zip> adopt(zip* archive, const QByteArray& bytes);
+    static std::unique_ptr<Zip> adopt(zip* archive, const QByteArray& bytes, qint64 archiveSize);
     bool stream(const QString& name, const std::function<bool(QByteArrayView)>& take) const;
 
     mutable std::mutex _reading;

@@ -21,6 +21,21 @@ Decoder::Decoder(QByteArray mp3) : _mp3(std::move(mp3)), _handle(mpg123_new(null
         _rate = static_cast<int>(rate);
 }
 
+qsizetype Decoder::tagLength(const QByteArray& mp3) {
+    constexpr qsizetype kHeader = 10;
+    constexpr quint8 kFooter = 0x10;
+    if (mp3.size() < kHeader || !mp3.startsWith("ID3") || quint8(mp3[3]) == 0xFF || quint8(mp3[4]) == 0xFF)
+        return 0;
+    qsizetype size = 0;
+    for (int i = 6; i < kHeader; ++i) {
+        // Seven bits a byte, so that no byte of the length looks like the start of a frame.
+        if (quint8(mp3[i]) & 0x80)
+            return 0;
+        size = size << 7 | quint8(mp3[i]);
+    }
+    return kHeader + size + ((quint8(mp3[5]) & kFooter) ? kHeader : 0);
+}
+
 Decoder::~Decoder() {
     mpg123_delete(_handle);
 }

@@ -15,7 +15,11 @@ public:
     Decoder& operator=(const Decoder&) = delete;
     ~Decoder();
 
-    /// Samples a second; 0 when the bytes are no MP3.
+    /// The bytes of the ID3v2 tag at the start of an MP3, which the decoder passes over; 0 without one. A tag
+    /// with cover art runs to hundreds of KB. The first ten bytes are enough.
+    static qsizetype tagLength(const QByteArray& mp3);
+
+    /// Samples a second; 0 when the bytes are no MP3: no frame is found past the tag and some padding.
     int rate() const { return _rate; }
     /// The exact length in milliseconds; none when the bytes are no MP3, or fewer than their header says.
     std::optional<int> measure();

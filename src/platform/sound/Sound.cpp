@@ -103,6 +103,10 @@ Ref<Sound> Sound::fromBytes(const QByteArray& mp3, const QString& name) {
     return sound;
 }
 
+bool Sound::plays(const QByteArray& mp3) {
+    return Decoder(mp3).measure().has_value();
+}
+
 void Sound::load(const QString& location, Callback<void(Ref<Sound>)> done) {
     Files::fetch(location, {done.owner(), [done, name = Files::abbreviate(location)](const Bytes& bytes) {
                                 done(bytes ? fromBytes(*bytes, name) : nullptr);

@@ -10,6 +10,8 @@ class Sound : public Object {
 public:
     /// Null when the bytes are no MP3. `name` is what the journal calls the sound.
     static Ref<Sound> fromBytes(const QByteArray& mp3, const QString& name = "bytes");
+    /// Whether `fromBytes` takes the bytes.
+    static bool plays(const QByteArray& mp3);
     /// Loads a path or an address and calls `done` once, after the present event; with null on a failure.
     static void load(const QString& location, Callback<void(Ref<Sound>)> done);
 

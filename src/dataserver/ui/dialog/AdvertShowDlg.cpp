@@ -1,6 +1,7 @@
 #include "dataserver/ui/dialog/AdvertShowDlg.h"
 
 #include "dataserver/base/UserInfo.h"
+#include "dataserver/utils/Ceilings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/io/Http.h"
 
@@ -12,9 +13,12 @@ void AdvertShowDlg::load() {
     }
     _loadingPic = MovieClip::fromLibrary("LoadingPic");
     addUI(_loadingPic, CENTER, CENTER);
-    Http::get(_advert._url, {this, [this](const Bytes& bytes) {
-                                 Bitmap::decode(bytes.value_or(QByteArray()), {this, &AdvertShowDlg::show});
-                             }});
+    Http::get(_advert._url,
+              {this,
+               [this](const Bytes& bytes) {
+                   Bitmap::decode(bytes.value_or(QByteArray()), {this, &AdvertShowDlg::show});
+               }},
+              {}, Ceilings::kPicture);
 }
 
 void AdvertShowDlg::show(const Ref<Bitmap>& picture) {

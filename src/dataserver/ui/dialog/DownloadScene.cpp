@@ -5,6 +5,7 @@
 #include "dataserver/utils/FileKinds.h"
 #include "frame/Installation.h"
 #include "frame/utils/CommUtil.h"
+#include "platform/core/Trace.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ void DownloadScene::load() {
 }
 
 void DownloadScene::download(const QString& name, const QString& path, Http::Limits limits,
-                             DLFile::StatusCallback done) {
+                             DLFile::StatusCallback done, Http::Accept accept) {
     _download = make<DLFile>(std::move(done));
-    _download->load(_base + name, path, limits);
+    _download->load(_base + name, path, limits, std::move(accept));
 }
 
 void DownloadScene::onListDownloaded(DLFile::Status status) {
@@ -53,21 +54,27 @@ void DownloadScene::onListRead(const Bytes& list) {
 }
 
 void DownloadScene::takeEntry() {
-    if (_index == _entries.size())
-        return finish("数据下载完成");
+    if (_index == _entries.size()) {
+        if (_failed == 0)
+            return finish("数据下载完成");
+        return finish(QString("数据下载失败\n有 %1 个文件没有下载成功，请再试一次").arg(_failed));
+    }
     // An entry that leads out of the root has no path, and its download fails without a request. A file that
-    // is not of the kind its name says counts as missing.
+    // is not of the kind its name says counts as missing, and stays until a fresh copy that is takes its
+    // place.
     const QString path = AppFile::inRoot("", _entries[_index]);
-    if (!FileKinds::keep(path))
+    if (!FileKinds::usable(path))
         return download(_entries[_index], path, FileKinds::limitsOf(FileKinds::kindOf(path)),
-                        {this, &DownloadScene::onEntryDownloaded});
+                        {this, &DownloadScene::onEntryDownloaded}, FileKinds::accepts(path));
     countEntry();
     _step.once(kSkipDelay, {this, &DownloadScene::takeEntry});
 }
 
 void DownloadScene::onEntryDownloaded(DLFile::Status status) {
-    if (status != DLFile::SUCCESS || !FileKinds::keep(AppFile::inRoot("", _entries[_index])))
-        return finish("数据下载失败\n" + _entries[_index]);
+    if (status != DLFile::SUCCESS) {
+        ++_failed;
+        trace("cannot download " + _entries[_index]);
+    }
     countEntry();
     takeEntry();
 }

@@ -1,7 +1,5 @@
 #include "frame/ui/dialog/WaitingDlg.h"
 
-#include "frame/base/CustomEvent.h"
-
 namespace {
 
 struct Busy {
@@ -28,9 +26,17 @@ void WaitingDlg::hide() {
         dialog->endScene();
 }
 
-void WaitingDlg::whenClosed(Action closed) {
+void WaitingDlg::whenLeft(Action left) {
     if (WaitingDlg* dialog = busy->dialog)
-        dialog->addEventListener(CustomEvent::EXIT_SCENE, closed.owner(), [closed] { closed(); });
+        dialog->_left.push_back(std::move(left));
+}
+
+void WaitingDlg::keyUpHandle(const KeyEvent& e) {
+    if (e.keyCode == Key::Back) {
+        for (const Action& left : std::exchange(_left, {}))
+            left();
+    }
+    BaseDialog::keyUpHandle(e);
 }
 
 bool WaitingDlg::isShowed() {

@@ -9,16 +9,18 @@ public:
     /// one.
     static void show(const Element* parent, const QString& title = {}, MovieClip* dlg = nullptr);
     static void hide();
-    /// Calls `closed` when the dialog shown now ends, by Back or by `hide`.
-    static void whenClosed(Action closed);
+    /// Calls `left` when Back closes the dialog shown now; a `hide`, by whoever shares the dialog, does not.
+    static void whenLeft(Action left);
     static bool isShowed();
 
     WaitingDlg(QString title, MovieClip* dlg) : _dlg(dlg), _title(std::move(title)) {}
 
 private:
     void load() override;
+    void keyUpHandle(const KeyEvent& e) override;
 
     Ref<MovieClip> _dlg;
     QString _title;
     Ref<TextField> _titleTF;
+    std::vector<Action> _left;
 };
