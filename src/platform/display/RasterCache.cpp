@@ -218,6 +218,16 @@ std::optional<Raster> RasterCache::near(const Artwork& artwork, const Matrix& ma
     return roomy ? roomy : exact(artwork, Matrix::scaling(needed, needed));
 }
 
+void RasterCache::keep(const Artwork& artwork, const Matrix& matrix) {
+    const auto found = cache().byIdentity.find(artwork.identity());
+    if (found == cache().byIdentity.end())
+        return;
+    for (Entry& entry : found->second) {
+        if (entry.revision == artwork.revision() && sameScaleAndTurn(entry.raster.matrix, matrix))
+            entry.lastRound = cache().round;
+    }
+}
+
 void RasterCache::endRound() {
     ++cache().round;
 }
