@@ -114,7 +114,7 @@ BENCHMARK(launch) {
     const double emptyTime = Bench::percentile(empty, 0.5), sceneryTime = Bench::percentile(scenery, 0.5);
     std::fprintf(stderr, "An empty window shows after %.0f ms, the start screen's scenery after %.0f ms.\n",
                  emptyTime, sceneryTime);
-    Bench::report("launch.first-picture", sceneryTime / emptyTime, "windows", 2);
+    Bench::report("launch.first-picture", sceneryTime / emptyTime, "windows", 1.6);
 }
 
 BENCHMARK(rest) {
