@@ -3,6 +3,7 @@
 #include "platform/core/Run.h"
 #include "platform/device/Application.h"
 #include "platform/io/Files.h"
+#include "server/StandIn.h"
 #include "support/Paths.h"
 
 #include <QCoreApplication>
@@ -34,10 +35,17 @@ std::vector<void (*)()>& measuresAfterAll() {
     return all;
 }
 
-double threadTime() {
+/// In milliseconds.
+double processorTime() {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Of every thread of the player: the pools that scale, convert, decode and mix count as much as the main
+/// thread, which on one core waits for them. The stand-in's threads, which are the server's, do not.
+double playerTime() {
+    return processorTime() - StandIn::processorTime();
 }
 
 double measureBlit() {
@@ -47,9 +55,9 @@ double measureBlit() {
     QPainter painter(&screen);
     std::vector<double> times(kBlitSamples);
     for (double& time : times) {
-        const double start = threadTime();
+        const double start = playerTime();
         painter.drawImage(0, 0, source);
-        time = threadTime() - start;
+        time = playerTime() - start;
     }
     return Bench::percentile(times, 0.5);
 }
@@ -109,15 +117,15 @@ double Bench::percentile(std::vector<double> values, double share) {
 }
 
 double Bench::blitsFor(const std::function<void()>& work) {
-    const double start = threadTime();
+    const double start = playerTime();
     work();
-    return (threadTime() - start) / blitTime;
+    return (playerTime() - start) / blitTime;
 }
 
-Bench::Frames::Frames() : _start(threadTime()) {}
+Bench::Frames::Frames() : _start(playerTime()) {}
 
 void Bench::Frames::mark() {
-    const double now = threadTime();
+    const double now = playerTime();
     _costs.push_back((now - std::exchange(_start, now)) / blitTime);
     static const bool listSlowFrames = qEnvironmentVariableIsSet("QIKO_SLOW_FRAMES");
     if (listSlowFrames && _costs.back() > kMovingLimit)

@@ -14,12 +14,16 @@
     static void name()
 
 /// Measures speed in blits: the time of one opaque full-screen copy, taken in the same run. Times are the
-/// processor time of the player's thread, so that other load on the machine hardly moves them.
+/// processor time of all the player's threads, so that other load on the machine hardly moves them while all
+/// the work of a frame is counted, also what the main thread hands to a pool and waits for.
 namespace Bench {
 
 constexpr QSize kScreen{1920, 1080};
-/// In blits: for a frame while something moves, and for the longest while a screen opens.
-constexpr double kMovingLimit = 24;
+/// In blits: for the 99th percentile of the frames while something moves, for the longest frame of a short
+/// motion or of a page turn, and for the longest while a screen opens. A box with a fifth of this machine's
+/// memory speed still moves smoothly within the first.
+constexpr double kMovingLimit = 12;
+constexpr double kTurningLimit = 24;
 constexpr double kOpeningLimit = 400;
 
 bool add(const char* name, void (*benchmark)());
@@ -42,6 +46,7 @@ public:
 
     /// Ends a frame and begins the next.
     void mark();
+    size_t count() const { return _costs.size(); }
     double p99() const;
     double longest() const;
 

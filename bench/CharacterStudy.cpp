@@ -42,7 +42,7 @@ BENCHMARK(readAlong) {
     openSoon([] { make<BanduDialog>("好朋友一二三四五", QList<HzPy>{{"好", "hǎo"}})->startScene(); });
     player.opening("readalong.open", "until BanduDialog; wait 500");
     player.opening("readalong.chooser.open", "press ok; until PySelectDlg; wait 500");
-    player.moving("readalong.help", "press left; wait 100; press ok; wait 600; press ok; wait 600");
+    player.turning("readalong.help", "press left; wait 100; press ok; wait 600; press ok; wait 600");
 }
 
 BENCHMARK(characterFinder) {

@@ -114,7 +114,7 @@ BENCHMARK(launch) {
     const double emptyTime = Bench::percentile(empty, 0.5), sceneryTime = Bench::percentile(scenery, 0.5);
     std::fprintf(stderr, "An empty window shows after %.0f ms, the start screen's scenery after %.0f ms.\n",
                  emptyTime, sceneryTime);
-    Bench::report("launch.first-picture", sceneryTime / emptyTime, "windows", 2);
+    Bench::report("launch.first-picture", sceneryTime / emptyTime, "windows", 1.6);
 }
 
 BENCHMARK(rest) {
@@ -128,4 +128,52 @@ BENCHMARK(rest) {
     QThread::sleep(kRestingSeconds);
     Bench::report("rest.processor", (processorSeconds(process) - before) / kRestingSeconds * 100, "%", 0.8);
     Bench::report("rest.memory", Bench::residentMebibytes(process.processId()), "MiB", 80);
+}
+
+namespace {
+
+/// Waits, polling the mapped picture every millisecond, until every point of the design's pixels has its
+/// colour.
+double millisecondsUntil(const VirtualScreen& screen, const std::vector<std::pair<QPoint, quint32>>& points,
+                         const char* what) {
+    const QImage frame = screen.frame();
+    QElapsedTimer timer;
+    timer.start();
+    while (!std::ranges::all_of(points, [&](const auto& point) {
+        return (frame.pixel(point.first * frame.width() / kDesignWidth) & 0xFFFFFF) == point.second;
+    })) {
+        if (timer.elapsed() > VirtualScreen::kPatience.count())
+            throw std::runtime_error(std::string(what) + " never came");
+        QThread::usleep(kPollMicroseconds);
+    }
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+BENCHMARK(firstDocument) {
+    constexpr quint32 kSun = 0xFFC83D, kCream = 0xFBEFD3, kHeading = 0x1F7A8C;
+    constexpr double kLimit = 1000;
+    VirtualScreen screen(Bench::kScreen, VirtualScreen::Framebuffer::Mapped);
+    const Player player;
+    screen.start(player.program, player.arguments);
+    // The course of old, whose study menu holds the teaching documents.
+    awaitColor(screen, {580, 636}, kSun, "the start button");
+    screen.xdotool("key Return");
+    awaitColor(screen, {700, 185}, kSun, "the focused course");
+    screen.xdotool("key Down sleep 0.5 key Return");
+    QThread::sleep(kSettlingSeconds);
+    screen.xdotool("key Return sleep 2 key Down sleep 0.7 key Down sleep 0.7 key Down sleep 0.7 key Return");
+    // The list of documents: its back button, and the wall where the document's heading will be.
+    millisecondsUntil(screen, {{{60, 40}, kSun}, {{1000, 60}, kCream}}, "the list of documents");
+    QThread::sleep(1);
+
+    // The first document of a run also loads and starts the web engine.
+    QElapsedTimer timer;
+    timer.start();
+    screen.xdotool("key Return");
+    const double wait =
+        static_cast<double>(timer.nsecsElapsed()) / 1e6 +
+        millisecondsUntil(screen, {{{1000, 60}, kHeading}, {{900, 100}, kHeading}}, "the document");
+    Bench::report("study-menu.document.first-text", wait, "ms", kLimit);
 }

@@ -30,7 +30,7 @@ BENCHMARK(library) {
     player.opening("library", "press ok; until DuyiDuScene; wait 1000");
     player.opening("library.tabs", presses("right", 7));
     player.moving("library.focus", "press down; " + presses("right", 5) + "; " + presses("left", 5));
-    player.opening("library.pages", "press down; press right; press ok; " + presses("down", 10));
+    player.turning("library.pages", "press down; press right; press ok; " + presses("down", 10));
     player.opening("library.search-dialog", "press left; press ok; until DuyiDuSearchDlg; wait 500");
     player.opening("library.search",
                    "type xiao1; wait 200; press back; press right; press ok; until DuyiDuScene; wait 1000");
@@ -45,7 +45,7 @@ BENCHMARK(libraryHelp) {
     // Up and down ten times over on the help page.
     player.opening("library.download", QString("press up; wait 100; press down; wait 100; ").repeated(10) +
                                            "until DownloadScene; wait 500");
-    player.moving("library.download", "wait 3000");
+    player.moving("library.download", "wait 3400");
 }
 
 BENCHMARK(oldCourse) {
@@ -53,7 +53,7 @@ BENCHMARK(oldCourse) {
     player.run("wait 5000; press ok; until CourseSelectDialog; wait 1000; press down; press ok; wait 6000");
     player.opening("study-menu", "press ok; until StudyMenuScene; wait 1000");
     player.opening("study", "press ok; until StudyScene; wait 1000");
-    player.moving("study.focus", presses("right", 3) + "; " + presses("left", 3));
+    player.turning("study.focus", presses("right", 3) + "; " + presses("left", 3));
     player.opening("study.picker", "press menu; until LessonScene; wait 1000");
     player.backTo("StudyMenuScene");
     player.opening("study-menu.reader", "press down; press ok; until ReaderScene; wait 1000");

@@ -74,7 +74,16 @@ Bench::Frames PlayerBench::frames(const QString& script) {
 }
 
 void PlayerBench::moving(const QString& name, const QString& script) {
-    Bench::report(name + ".p99", frames(script).p99(), "blits", Bench::kMovingLimit);
+    constexpr size_t kLeastFrames = 100;
+    const Bench::Frames measured = frames(script);
+    // Of fewer frames the percentile would be the longest.
+    if (measured.count() < kLeastFrames)
+        throw std::runtime_error(qPrintable(name + " moves for too few frames to be measured so"));
+    Bench::report(name + ".p99", measured.p99(), "blits", Bench::kMovingLimit);
+}
+
+void PlayerBench::turning(const QString& name, const QString& script) {
+    Bench::report(name + ".longest", frames(script).longest(), "blits", Bench::kTurningLimit);
 }
 
 void PlayerBench::opening(const QString& name, const QString& script) {

@@ -23,8 +23,10 @@ public:
     void backTo(const QString& scene);
     /// A frame's cost is its input, its logic, what was loaded meanwhile and its painting.
     Bench::Frames frames(const QString& script);
-    /// Reports "NAME.p99" for a script during which something moves.
+    /// Reports "NAME.p99" for a script during which something moves, over a hundred frames or more.
     void moving(const QString& name, const QString& script);
+    /// Reports "NAME.longest" for a motion too short for a percentile, or for a page turn.
+    void turning(const QString& name, const QString& script);
     /// Reports "NAME.longest" for a script that opens a screen.
     void opening(const QString& name, const QString& script);
 

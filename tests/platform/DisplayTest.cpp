@@ -36,6 +36,19 @@ struct Screen {
     QImage image{Display::root().size(), QImage::Format_RGB32};
 };
 
+/// An element whose artwork counts how often it is painted.
+struct CountedArtwork : Element, Artwork {
+    QRectF bounds() const override { return extent(); }
+    const Artwork* artwork() const override { return this; }
+    QRectF extent() const override { return {0, 0, 300, 200}; }
+    void paint(QPainter& painter) const override {
+        ++paintings;
+        painter.fillRect(QRectF(20, 20, 260, 160), Qt::red);
+    }
+
+    mutable int paintings = 0;
+};
+
 int largestDifference(const QImage& one, const QImage& other) {
     int largest = 0;
     for (qsizetype i = 0; i < one.sizeInBytes(); ++i)
@@ -218,6 +231,26 @@ TEST_F(DisplayTest, AScreenThatHasRestedPaintsTheSameAsAFreshOne) {
     Screen fresh;
     fresh.refresh();
     EXPECT_LE(largestDifference(kept.image, fresh.image), 2);
+}
+
+TEST_F(DisplayTest, ARestKeepsTheBitmapsOfWhatIsShownThoughNoLatePaintingTouchedThem) {
+    Display::root().setSize({1280, 720});
+    const auto still = make<CountedArtwork>();
+    Display::root().addChild(still.get());
+    const auto moving = block(Display::root(), {0, 0, 40, 40}, kWhite);
+    moving->setPosition({900, 500});
+    Screen screen;
+    screen.refresh();
+    ASSERT_EQ(still->paintings, 1);
+    // Only the corner far from it is painted, and then the screen rests.
+    moving->setX(1000);
+    for (int frame = 0; frame < 4 * Clock::kFrameRate; ++frame) {
+        Clock::step();
+        screen.refresh();
+    }
+    still->setX(10);
+    screen.refresh();
+    EXPECT_EQ(still->paintings, 1);
 }
 
 TEST_F(DisplayTest, OnlyAChangeThatShowsIsPainted) {

@@ -6,6 +6,9 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 using testing::ElementsAre;
 
@@ -98,6 +101,26 @@ TEST_F(LifetimeTest, WaitingForTheBackgroundDeliversWhatWasAskedAndWhatThatAsked
     EXPECT_EQ(delivered.size(), 2U);
     Loop::settle();
     EXPECT_EQ(delivered.size(), 3U);
+}
+
+TEST_F(LifetimeTest, HousekeepingHoldsUpNeitherTheLoadsNorTheWaitForThemButSettlingWaitsForIt) {
+    std::atomic<bool> release = false, swept = false;
+    Loop::aside([&] {
+        while (!release)
+            QThread::msleep(1);
+        swept = true;
+    });
+    bool loaded = false;
+    Loop::inBackground([] {}, {Run::owner(), [&] { loaded = true; }});
+    QElapsedTimer waited;
+    waited.start();
+    Loop::awaitBackground(std::chrono::seconds(10));
+    EXPECT_TRUE(loaded);
+    EXPECT_LT(waited.elapsed(), 5000);
+
+    QTimer::singleShot(50, [&] { release = true; });
+    Loop::settle();
+    EXPECT_TRUE(swept);
 }
 
 TEST_F(LifetimeTest, AChildSurvivesAMoveAndTheEndOfItsParent) {

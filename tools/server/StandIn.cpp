@@ -10,6 +10,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
+#include <mutex>
+#include <pthread.h>
+#include <set>
 #include <thread>
 
 namespace {
@@ -52,6 +56,55 @@ void send(httplib::Response& response, const Reply& reply, qsizetype count) {
             return sink.write(part.constData(), part.size()) && std::cmp_equal(part.size(), length);
         });
 }
+
+double milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// The threads that serve, those that run and the time of those that have ended.
+struct Servers {
+    std::mutex guard;
+    std::set<clockid_t> running;
+    double ended = 0;
+};
+
+Servers& servers() {
+    static Servers all;
+    return all;
+}
+
+/// Counts the calling thread among those that serve, until it ends.
+void countAsServing() {
+    struct Serving {
+        clockid_t clock{};
+        Serving() {
+            pthread_getcpuclockid(pthread_self(), &clock);
+            const std::lock_guard lock(servers().guard);
+            servers().running.insert(clock);
+        }
+        ~Serving() {
+            const std::lock_guard lock(servers().guard);
+            servers().running.erase(clock);
+            servers().ended += milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        }
+    };
+    thread_local const Serving serving;
+}
+
+/// The library's pool, with its threads counted as serving.
+class CountedPool : public httplib::ThreadPool {
+public:
+    using ThreadPool::ThreadPool;
+
+    void enqueue(std::function<void()> task) override {
+        ThreadPool::enqueue([task = std::move(task)] {
+            countAsServing();
+            task();
+        });
+    }
+};
 
 } // namespace
 
@@ -123,7 +176,11 @@ private:
         _port = port == 0 ? _http.bind_to_any_port(kHost) : _http.bind_to_port(kHost, port) ? port : -1;
         if (_port < 0)
             throw std::runtime_error("cannot listen on port " + std::to_string(port));
-        _listener = std::thread([this] { _http.listen_after_bind(); });
+        _http.new_task_queue = [] { return new CountedPool(CPPHTTPLIB_THREAD_POOL_COUNT); };
+        _listener = std::thread([this] {
+            countAsServing();
+            _http.listen_after_bind();
+        });
         // Until then a stop would go unnoticed.
         while (!_http.is_running())
             std::this_thread::yield();
@@ -221,4 +278,12 @@ void StandIn::setNonsense(const QByteArray& body) {
 
 QStringList StandIn::takeRequests() {
     return _server->takeRequests();
+}
+
+double StandIn::processorTime() {
+    const std::lock_guard lock(servers().guard);
+    double time = servers().ended;
+    for (const clockid_t clock : servers().running)
+        time += milliseconds(clock);
+    return time;
 }

@@ -43,6 +43,9 @@ public:
     void setNonsense(const QByteArray& body);
     /// The latest paths and commands asked for since the last call.
     QStringList takeRequests();
+    /// In milliseconds, the processor time of all the threads that have served any stand-in in this process,
+    /// so that a measure of what runs beside it can leave them out.
+    static double processorTime();
 
 private:
     class Server;

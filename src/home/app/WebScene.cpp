@@ -6,11 +6,19 @@
 
 void WebScene::load() {
     BaseScene::load();
-    if (!_url.isEmpty())
-        _webView = WebView::open({qRound(_width * scaleX()), qRound(_height * scaleY())}, _folder);
+    if (_url.isEmpty()) {
+        endScene();
+        Global::alert("这份教案没有内容");
+        return;
+    }
+    WebView::loadEngine({this, &WebScene::openPage});
+}
+
+void WebScene::openPage() {
+    _webView = WebView::open({qRound(_width * scaleX()), qRound(_height * scaleY())}, _folder);
     if (!_webView) {
         endScene();
-        Global::alert(_url.isEmpty() ? "这份教案没有内容" : "无法显示网页");
+        Global::alert("无法显示网页");
         return;
     }
     // The page is made of the screen's own pixels.
@@ -21,6 +29,9 @@ void WebScene::load() {
 }
 
 void WebScene::keyUpHandle(const KeyEvent& e) {
+    // While the engine loads, only Back has anything to do.
+    if (!_webView)
+        return BaseScene::keyUpHandle(e);
     switch (e.keyCode) {
     case Key::Left: _webView->reload(); break;
     case Key::Up: _webView->scroll(-1); break;

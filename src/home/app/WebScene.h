@@ -13,6 +13,7 @@ public:
 
 private:
     void load() override;
+    void openPage();
     void unload() override;
     void keyUpHandle(const KeyEvent& e) override;
 

@@ -33,6 +33,12 @@ void ImageSprite::loadByteArray(const QByteArray& bytes, bool bFill) {
     decode(bytes);
 }
 
+void ImageSprite::show(const Ref<Bitmap>& picture, bool bFill) {
+    _loaded = false;
+    beginLoad(bFill);
+    arrive(picture);
+}
+
 void ImageSprite::unload() {
     removePictures();
     _imageBmp = nullptr;

@@ -22,6 +22,8 @@ public:
     /// An empty address, or empty bytes, start nothing. Without `bFill` the picture keeps its own size.
     void load(const QString& url, bool bFill = true);
     void loadByteArray(const QByteArray& bytes, bool bFill = true);
+    /// A picture decoded already; null as for one that could not be.
+    void show(const Ref<Bitmap>& picture, bool bFill = true);
     bool isLoaded() const { return _loaded; }
     /// Also forgets the callback.
     void unload() override;

@@ -3,11 +3,14 @@
 #include "dataserver/utils/Ceilings.h"
 #include "media/utils/LrcParser.h"
 #include "media/utils/SubtitleFile.h"
+#include "platform/core/Clock.h"
 #include "platform/display/Tween.h"
 
 namespace {
 
 constexpr double kFadeSeconds = 0.8;
+/// After a picture has come, the next is decoded once its fade is over.
+constexpr int kAheadMilliseconds = 1000;
 
 } // namespace
 
@@ -32,19 +35,47 @@ void MediaImageUI::update(int time) {
         std::ranges::find_if(lines, [time](const KscLineInfo& line) { return line._startTime >= time; });
     const int index = std::max(static_cast<int>(coming - lines.begin()) - 1, 0);
     if (std::exchange(_shownIndex, index) != index)
-        showPicture(lines[index]._text);
+        showPicture(index);
 }
 
-void MediaImageUI::showPicture(const QString& name) {
-    const Bytes bytes = _archive->getZipFile(name, Ceilings::kZipPicture);
+void MediaImageUI::showPicture(int index) {
+    const QString& name = _list._kscLineInfos[index]._text;
+    const bool ready = _ahead.index == index && _ahead.decoded;
+    const Bytes bytes = ready ? Bytes(QByteArray()) : _archive->getZipFile(name, Ceilings::kZipPicture);
     if (!bytes)
         return;
     if (_picture->isLoaded())
         keepBehind(_picture->_imageBmp);
     _picture->unload();
-    _picture->loadByteArray(*bytes);
+    if (ready) {
+        // Shown in the next frame, as a picture decoded now would be, and not in the one that changes the
+        // lines.
+        Clock::after(1, {_ahead.loader.get(), [this, picture = _ahead.picture] { _picture->show(picture); }});
+    } else {
+        _ahead = {};
+        _picture->loadByteArray(*bytes);
+    }
     _picture->setAlpha(0);
     Tween::to(_picture, kFadeSeconds, {.alpha = 1});
+    Clock::after(kAheadMilliseconds, {this, [this, next = index + 1] {
+                                          if (_shownIndex == next - 1)
+                                              decodeAhead(next);
+                                      }});
+}
+
+void MediaImageUI::decodeAhead(int index) {
+    if (!_archive || index >= static_cast<int>(_list._kscLineInfos.size()))
+        return;
+    _ahead = {.index = index, .loader = make<Object>()};
+    const Bytes bytes = _archive->getZipFile(_list._kscLineInfos[index]._text, Ceilings::kZipPicture);
+    if (!bytes) {
+        _ahead = {};
+        return;
+    }
+    Bitmap::decode(*bytes, {_ahead.loader.get(), [this](const Ref<Bitmap>& picture) {
+                                _ahead.picture = picture;
+                                _ahead.decoded = true;
+                            }});
 }
 
 void MediaImageUI::keepBehind(Bitmap* picture) {
@@ -56,6 +87,7 @@ void MediaImageUI::keepBehind(Bitmap* picture) {
 }
 
 void MediaImageUI::unload() {
+    _ahead = {};
     _archive = nullptr;
     _list = {};
 }

@@ -18,7 +18,16 @@ public:
     void unload();
 
 private:
-    void showPicture(const QString& name);
+    /// A picture decoded before its time, so that its decoding falls in no frame that changes the lines.
+    struct Ahead {
+        int index = -1;
+        bool decoded = false;
+        Ref<Bitmap> picture;
+        Ref<Object> loader;
+    };
+
+    void showPicture(int index);
+    void decodeAhead(int index);
     void keepBehind(Bitmap* picture);
 
     QSize _size;
@@ -27,4 +36,5 @@ private:
     Ref<Container> _previous;
     Ref<ImageSprite> _picture;
     int _shownIndex = -1;
+    Ahead _ahead;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Loop.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -18,7 +19,11 @@ constexpr auto kSettlePoll = 20ms;
 constexpr auto kTricklePoll = 1ms;
 
 struct Queues {
-    Queues() { worker.setMaxThreadCount(1); }
+    Queues() {
+        worker.setMaxThreadCount(1);
+        housekeeper.setMaxThreadCount(1);
+        housekeeper.setThreadPriority(QThread::IdlePriority);
+    }
 
     std::deque<Action> posted;
     bool wakeUpPending = false;
@@ -28,6 +33,11 @@ struct Queues {
     quint64 lastJob = 0;
     std::vector<const Loop::Activity*> activities;
     QThreadPool worker;
+    /// Work put aside, which nothing waits for but `settle`: how much of it is under way, and its thread.
+    int asideUnderWay = 0;
+    /// Counts the runs abandoned, so that work put aside in one of them reports to no later one.
+    int asideEpoch = 0;
+    QThreadPool housekeeper;
 };
 
 Queues& queues() {
@@ -47,7 +57,7 @@ void finishJob(quint64 id) {
 }
 
 bool somethingUnderWay() {
-    return !queues().jobs.empty() ||
+    return !queues().jobs.empty() || queues().asideUnderWay > 0 ||
            (!queues().tricklesExpected && std::ranges::any_of(queues().activities, [](const auto* activity) {
                return !activity->stalled();
            }));
@@ -71,6 +81,17 @@ void Loop::inBackground(std::function<void()> work, Action done) {
     queues().worker.start([id, work = std::move(work)] {
         work();
         onMainThread([id] { finishJob(id); });
+    });
+}
+
+void Loop::aside(std::function<void()> work) {
+    ++queues().asideUnderWay;
+    queues().housekeeper.start([work = std::move(work), epoch = queues().asideEpoch] {
+        work();
+        onMainThread([epoch] {
+            if (epoch == queues().asideEpoch)
+                --queues().asideUnderWay;
+        });
     });
 }
 
@@ -119,7 +140,7 @@ void Loop::awaitBackground(std::chrono::milliseconds patience) {
 
 void Loop::settle() {
     runPosted();
-    if (queues().jobs.empty() && queues().activities.empty())
+    if (queues().jobs.empty() && queues().asideUnderWay == 0 && queues().activities.empty())
         return;
 
     QTimer poll;
@@ -149,6 +170,10 @@ void Loop::abandon() {
     expectTrickles(false);
     queues().worker.clear();
     queues().worker.waitForDone();
+    queues().housekeeper.clear();
+    queues().housekeeper.waitForDone();
     queues().jobs.clear();
+    queues().asideUnderWay = 0;
+    ++queues().asideEpoch;
     queues().posted.clear();
 }

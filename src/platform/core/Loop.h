@@ -14,6 +14,10 @@ void post(Action action);
 /// `work` may touch values only: no `Object`, `Ref` or `Callback`.
 void inBackground(std::function<void()> work, Action done);
 
+/// Runs housekeeping on a thread of its own, at the lowest priority, so that it holds up neither the worker's
+/// queue nor the first picture, which waits for that queue. `settle` waits for it as for any other job.
+void aside(std::function<void()> work);
+
 /// The same for work that has a result.
 template <class Result>
 void compute(std::function<Result()> work, Callback<void(Result)> done) {

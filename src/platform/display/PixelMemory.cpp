@@ -40,9 +40,10 @@ std::optional<Block> mapBlock(size_t size) {
     if (slack > 0)
         munmap(mapped, slack);
     munmap(block.bytes + size, kHugePage - slack);
-    // Only advice: a kernel that takes neither gives the pages one by one.
+    // Only advice: a kernel that does not take it gives the pages one by one. They come as they are painted,
+    // not all at once beforehand: a bitmap that is partly clear leaves the rest untouched, and the first
+    // picture does not wait for memory that it does not show.
     madvise(block.bytes, size, MADV_HUGEPAGE);
-    madvise(block.bytes, size, MADV_POPULATE_WRITE);
     return block;
 }
 

@@ -55,16 +55,22 @@ bool sameScaleAndTurn(const Matrix& one, const Matrix& other) {
            kSameScale;
 }
 
-/// The run of opaque pixels of a row that passes through the middle column.
-QRect opaqueRun(const QImage& image, int y) {
-    if (y < 0 || y >= image.height())
+/// The run of opaque pixels of a row that passes through the middle column, within `columns`, which hold it.
+QRect opaqueRun(const QImage& image, int y, const QRect& columns) {
+    if (y < 0 || y >= image.height() || columns.isEmpty())
         return {};
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    const int width = image.width();
-    int left = width / 2, right = left;
-    while (right < width && qAlpha(row[right]) == 255)
+    const int first = columns.left(), end = columns.right() + 1;
+    // Mostly all of it is opaque, which is quicker to tell than where it ends.
+    QRgb all = 0xFF000000;
+    for (int x = first; x < end; ++x)
+        all &= row[x];
+    if (qAlpha(all) == 255)
+        return {first, 0, end - first, 1};
+    int left = image.width() / 2, right = left;
+    while (right < end && qAlpha(row[right]) == 255)
         ++right;
-    while (left > 0 && left < right && qAlpha(row[left - 1]) == 255)
+    while (left > first && left < right && qAlpha(row[left - 1]) == 255)
         --left;
     return {left, 0, right - left, 1};
 }
@@ -72,8 +78,8 @@ QRect opaqueRun(const QImage& image, int y) {
 /// Grows a rectangle from the middle row, each time towards the side that keeps it wider.
 QRect opaquePart(const QImage& image) {
     int top = image.height() / 2, bottom = top;
-    QRect columns = opaqueRun(image, top), above = opaqueRun(image, top - 1),
-          below = opaqueRun(image, top + 1);
+    QRect columns = opaqueRun(image, top, QRect(0, 0, image.width(), 1));
+    QRect above = opaqueRun(image, top - 1, columns), below = opaqueRun(image, top + 1, columns);
     QRect best;
     while (!columns.isEmpty()) {
         const QRect found(columns.left(), top, columns.width(), bottom - top + 1);
@@ -81,10 +87,10 @@ QRect opaquePart(const QImage& image) {
             best = found;
         if ((columns & above).width() >= (columns & below).width()) {
             columns &= above;
-            above = opaqueRun(image, --top - 1);
+            above = opaqueRun(image, --top - 1, columns);
         } else {
             columns &= below;
-            below = opaqueRun(image, ++bottom + 1);
+            below = opaqueRun(image, ++bottom + 1, columns);
         }
     }
     return best;
@@ -216,6 +222,16 @@ std::optional<Raster> RasterCache::near(const Artwork& artwork, const Matrix& ma
     const auto roomy =
         outgrown ? exact(artwork, Matrix::scaling(needed * kHeadroom, needed * kHeadroom)) : std::nullopt;
     return roomy ? roomy : exact(artwork, Matrix::scaling(needed, needed));
+}
+
+void RasterCache::keep(const Artwork& artwork, const Matrix& matrix) {
+    const auto found = cache().byIdentity.find(artwork.identity());
+    if (found == cache().byIdentity.end())
+        return;
+    for (Entry& entry : found->second) {
+        if (entry.revision == artwork.revision() && sameScaleAndTurn(entry.raster.matrix, matrix))
+            entry.lastRound = cache().round;
+    }
 }
 
 void RasterCache::endRound() {

@@ -26,7 +26,11 @@ std::optional<Raster> near(const Artwork& artwork, const Matrix& matrix);
 
 /// To be called after every painting, so that the cache can tell which bitmaps are in use.
 void endRound();
-/// Gives back every bitmap that the last painting did not use, for a display that has come to rest.
+/// Counts the bitmap of the artwork under the scale and turn of `matrix` as in use, for artwork that is still
+/// shown although no painting has needed it lately.
+void keep(const Artwork& artwork, const Matrix& matrix);
+/// Gives back every bitmap that the last painting did not use and that was not kept since, for a display that
+/// has come to rest.
 void trim();
 void setDisplaySize(QSize size);
 void forget(quint64 identity);

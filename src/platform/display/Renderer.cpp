@@ -126,9 +126,20 @@ struct Renderer::State {
 
 namespace {
 
+/// Keeps the bitmaps of what is shown, also of what the latest paintings did not touch.
+void keepShown(const PaintList& items) {
+    for (const PaintItem& item : items) {
+        if (item.artwork)
+            RasterCache::keep(*item.artwork, item.matrix);
+        keepShown(item.content);
+        keepShown(item.mask);
+    }
+}
+
 /// A still screen keeps only what it shows: the pages it has left, the spare blocks and the heap's free
 /// memory go back to the system, and come again when something moves.
-void rest() {
+void rest(QSize size) {
+    keepShown(listContent(Display::root(), {}, QRect(QPoint(), size)));
     RasterCache::trim();
     PixelMemory::dropSpares();
     malloc_trim(0);
@@ -149,7 +160,7 @@ QRegion Renderer::prepare() {
     _state->items.clear();
     if (!resized && !changed && !_state->anyRough) {
         if (Clock::frame() - _state->lastChange > kFramesUntilIdle && !std::exchange(_state->resting, true))
-            rest();
+            rest(display.size());
         return {};
     }
     _state->resting = false;

@@ -187,5 +187,5 @@ void Files::sweepDrafts(const QString& folder) {
                 QFile::remove(draft.filePath());
         }
     };
-    Loop::inBackground(sweep, {});
+    Loop::aside(sweep);
 }

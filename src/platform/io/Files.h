@@ -74,8 +74,8 @@ private:
     bool _sound = false;
 };
 
-/// Removes, in the background, the drafts that a power cut has left in a folder and below it. The drafts of
-/// this process stay.
+/// Removes, aside from the loads, the drafts that a power cut has left in a folder and below it; a large
+/// folder on slow storage delays no picture. The drafts of this process stay.
 void sweepDrafts(const QString& folder);
 
 } // namespace Files

@@ -1,5 +1,6 @@
 #include "platform/web/WebView.h"
 
+#include "platform/core/Run.h"
 #include "platform/core/Trace.h"
 #include "platform/device/Device.h"
 #include "platform/io/Files.h"
@@ -21,25 +22,64 @@ constexpr double kScrollShare = 0.6;
 constexpr int kQuietMilliseconds = 400;
 constexpr int kMostQuietRounds = 50;
 
-WebPage::Open loadPlugin() {
+struct Engine {
+    WebPage::Open open = nullptr;
+    QString error;
+};
+
+/// Once loaded, for the rest of the run.
+std::optional<Engine>& loadedEngine() {
+    static std::optional<Engine> engine;
+    return engine;
+}
+
+/// The switches that the engine reads as it loads, set on this thread before anything else may read them.
+void prepareEngine() {
     qputenv("QT_QUICK_BACKEND", "software");
     // Chromium refuses to run its sandbox as root.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray("--disable-gpu --disable-background-networking") +
                                               (geteuid() == 0 ? " --no-sandbox" : ""));
     // The engine's report on itself asks for an OpenGL context, and crashes without one.
     QLoggingCategory::setFilterRules("qt.webenginecontext=false");
+}
 
-    QLibrary plugin(Device::current().webPlugin);
+/// On any thread: the libraries of the engine are most of its start.
+Engine loadPlugin(const QString& path) {
+    QLibrary plugin(path);
     const auto open = reinterpret_cast<WebPage::Open>(plugin.resolve(WebPage::kOpenName));
-    if (!open)
-        trace(plugin.errorString());
-    return open;
+    return {open, open ? QString() : plugin.errorString()};
+}
+
+WebPage::Open engine() {
+    if (!loadedEngine()) {
+        prepareEngine();
+        loadedEngine() = loadPlugin(Device::current().webPlugin);
+    }
+    if (!loadedEngine()->open)
+        trace(loadedEngine()->error);
+    return loadedEngine()->open;
 }
 
 } // namespace
 
+void WebView::loadEngine(Callback<void()> ready) {
+    const QString plugin = Device::current().webPlugin;
+    if (plugin.isEmpty() || loadedEngine()) {
+        Loop::post({ready.owner(), [ready] { ready(); }});
+        return;
+    }
+    prepareEngine();
+    // Kept also when whoever asked has gone, for the next view.
+    Loop::compute<Engine>([plugin] { return loadPlugin(plugin); },
+                          {Run::owner(), [ready](const Engine& loaded) {
+                               if (!loadedEngine())
+                                   loadedEngine() = loaded;
+                               ready();
+                           }});
+}
+
 Ref<WebView> WebView::open(QSize size, const QString& folder) {
-    const WebPage::Open openPage = Device::current().webPlugin.isEmpty() ? nullptr : loadPlugin();
+    const WebPage::Open openPage = Device::current().webPlugin.isEmpty() ? nullptr : engine();
     if (!openPage)
         return nullptr;
     auto view = Ref<WebView>::adopt(new WebView(size));

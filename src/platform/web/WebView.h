@@ -16,7 +16,11 @@ class WebView : public Element, private Artwork {
 public:
     static constexpr EventType<Event> LOAD_ERROR{"webLoadError"};
 
-    /// Null when the engine cannot be had. Of local files, the page can open only those in `folder`.
+    /// Loads the engine's libraries on the worker, so that the screen goes on moving and answering the keys
+    /// meanwhile, and then calls `ready`; at once when they are loaded, or when there is no engine.
+    static void loadEngine(Callback<void()> ready);
+    /// Null when the engine cannot be had. Of local files, the page can open only those in `folder`. Loads
+    /// the engine, unless `loadEngine` has.
     static Ref<WebView> open(QSize size, const QString& folder = {});
     ~WebView() override;
 
