@@ -6,6 +6,7 @@
 #include "dataserver/utils/LxDataUpdateUtil.h"
 #include "media/app/DuyiDuScene.h"
 #include "media/app/VideoScene.h"
+#include "media/ui/ImageSprite.h"
 #include "platform/input/Typing.h"
 #include "support/BarePlayerTest.h"
 #include "support/SmallSite.h"
@@ -99,6 +100,31 @@ TEST_F(LibraryTest, TabsAndPagesWalkTheCatalogue) {
         EXPECT_TRUE(shows(step.page));
         EXPECT_EQ(focused(), titles[step.item]);
         press("down");
+    }
+}
+
+TEST_F(LibraryTest, APageTurnFindsItsCoversReadyBothWays) {
+    openLibrary();
+    const auto coversShown = [] {
+        int shown = 0, ready = 0;
+        for (int slot = 1; slot <= DuyiDuScene::PAGE_ITEM_MAX; ++slot) {
+            const auto* cell = layout()->child<MovieClip>("item" + QString::number(slot));
+            const auto* holder = cell->visible() ? cell->child<Container>("image_mc") : nullptr;
+            if (const auto* cover = holder ? holder->child<ImageSprite>("imagesp") : nullptr) {
+                ++shown;
+                ready += cover->isLoaded();
+            }
+        }
+        return std::pair{shown, ready};
+    };
+    press("down down right ok");
+    // Forward to a page never shown, then back to one that was: both turn without waiting for a decode.
+    for (const Key turn : {Key::Down, Key::Down, Key::Up}) {
+        driver().press(turn);
+        const auto [shown, ready] = coversShown();
+        EXPECT_GT(shown, 0);
+        EXPECT_EQ(ready, shown);
+        wait(kPause);
     }
 }
 

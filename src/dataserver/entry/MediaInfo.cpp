@@ -102,6 +102,10 @@ ImageSprite* MediaInfo::getImage() {
     return _image;
 }
 
+bool MediaInfo::hasImage() const {
+    return _image != nullptr;
+}
+
 void MediaInfo::releaseImage() {
     if (const Ref<ImageSprite> image = std::exchange(_image, nullptr)) {
         image->unload();

@@ -35,6 +35,8 @@ public:
 
     /// The cover, the same view until `releaseImage`; null when there is none.
     ImageSprite* getImage();
+    /// Whether the cover has been asked for since the last `releaseImage`.
+    bool hasImage() const;
     void releaseImage();
 
     int _avid;

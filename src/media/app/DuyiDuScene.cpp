@@ -54,14 +54,33 @@ void DuyiDuScene::openTab(int tab) {
 
 void DuyiDuScene::setList(QList<Ref<MediaInfo>> list) {
     releaseCovers();
+    _coveredPage = kNoPage;
     _list = std::move(list);
     _curItem = 0;
     draw();
 }
 
-void DuyiDuScene::releaseCovers() {
-    for (const auto& item : _list.mid(_coveredPage * PAGE_ITEM_MAX, PAGE_ITEM_MAX))
-        item->releaseImage();
+void DuyiDuScene::releaseCovers(std::optional<int> page) {
+    _coversAhead.stop();
+    const int first = std::max(_coveredPage - 1, 0) * PAGE_ITEM_MAX;
+    for (int index = first; index < std::min((_coveredPage + 2) * PAGE_ITEM_MAX, itemCount()); ++index) {
+        if (!page || std::abs(index / PAGE_ITEM_MAX - *page) > 1)
+            _list[index]->releaseImage();
+    }
+}
+
+void DuyiDuScene::loadNextCover() {
+    constexpr int kBeside = 2 * PAGE_ITEM_MAX;
+    for (; _nextCover < kBeside; ++_nextCover) {
+        const int beside = _nextCover < PAGE_ITEM_MAX ? _coveredPage + 1 : _coveredPage - 1;
+        const int index = beside * PAGE_ITEM_MAX + _nextCover % PAGE_ITEM_MAX;
+        if (beside >= 0 && index < itemCount() && !_list[index]->hasImage()) {
+            _list[index]->getImage();
+            ++_nextCover;
+            return;
+        }
+    }
+    _coversAhead.stop();
 }
 
 void DuyiDuScene::draw() {
@@ -77,10 +96,14 @@ void DuyiDuScene::drawTabs() {
 }
 
 void DuyiDuScene::drawCells() {
-    // Page by page, or a walk through a large catalogue would fill the memory with covers.
-    if (_coveredPage != page())
-        releaseCovers();
-    _coveredPage = page();
+    // Three pages at most, or a walk through a large catalogue would fill the memory with covers. Those of
+    // the pages beside come one a frame after this one, so that no frame decodes a page of them.
+    if (_coveredPage != page()) {
+        releaseCovers(page());
+        _coveredPage = page();
+        _nextCover = 0;
+        _coversAhead.everyFrame({this, [this] { loadNextCover(); }});
+    }
     for (int slot = 0; slot < TYPE_ITEM_MAX; ++slot) {
         MovieClip* cell = getMovieClip(mainMovieClip(), numbered("item", slot));
         if (!cell)

@@ -4,6 +4,8 @@
 #include "frame/ui/BaseScene.h"
 #include "media/ui/Marquee.h"
 
+#include <optional>
+
 /// The reading library: the media catalogue by class, six items to a page, those that the children can read
 /// best first. Its bottom row searches, turns pages and opens the help.
 class DuyiDuScene : public BaseScene {
@@ -24,7 +26,10 @@ private:
 
     void openTab(int tab);
     void setList(QList<Ref<MediaInfo>> list);
-    void releaseCovers();
+    /// Releases the covers of every page kept, or of those too far from `page` when one is given.
+    void releaseCovers(std::optional<int> page = std::nullopt);
+    /// Loads one cover of the pages beside the current one a frame, so that a turn finds them ready.
+    void loadNextCover();
     int itemCount() const { return static_cast<int>(_list.size()); }
     int page() const { return _curItem / PAGE_ITEM_MAX; }
 
@@ -45,8 +50,14 @@ private:
     void onSearch(const QVariant& result);
 
     QList<Ref<MediaInfo>> _list;
-    /// The page whose covers may be loaded.
-    int _coveredPage = 0;
+    /// Two pages before the first, so that no page nor any beside it has its covers.
+    static constexpr int kNoPage = -2;
+
+    /// The page whose covers, and those of the pages on either side of it, may be loaded.
+    int _coveredPage = kNoPage;
+    /// Of the covers beside that page, the next to load: 0 to 5 on the next page, 6 to 11 on the one before.
+    int _nextCover = 0;
+    Timer _coversAhead;
     Row _row = TYPE_MENU;
     int _curTab = 0;
     int _curItem = 0;
