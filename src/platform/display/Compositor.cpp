@@ -21,6 +21,8 @@ constexpr double kSamePixels = 1e-4;
 struct Step {
     const PaintItem* item;
     QRect area;
+    /// The part of the area that nothing in front hides.
+    QRegion shown;
     /// None for a layer and for artwork that is painted afresh.
     std::optional<Raster> raster;
     /// From the raster's pixels to the target's.
@@ -44,8 +46,8 @@ std::optional<Raster> rasterOf(const PaintItem& item) {
     return item.rough ? RasterCache::near(artwork, item.matrix) : RasterCache::exact(artwork, item.matrix);
 }
 
-Step plan(const PaintItem& item, const QRect& area, Caching caching) {
-    Step step{&item, area};
+Step plan(const PaintItem& item, const QRegion& shown, Caching caching) {
+    Step step{&item, shown.boundingRect(), shown};
     if (item.artwork && caching == Caching::On)
         step.raster = rasterOf(item);
     if (step.raster) {
@@ -55,14 +57,65 @@ Step plan(const PaintItem& item, const QRect& area, Caching caching) {
     return step;
 }
 
-QRect hiddenBy(const Step& step) {
-    const PaintItem& item = *step.item;
-    if (item.alpha < 1 || !item.artwork)
-        return {};
+/// The outline of a mask that is one opaque shape, in the target's pixels.
+std::optional<QPainterPath> shapeOf(const PaintList& mask) {
+    QPainterPath outline;
+    if (mask.size() != 1 || !mask.front().artwork || mask.front().alpha < 1 ||
+        !mask.front().artwork->soleShape(outline))
+        return std::nullopt;
+    return Images::transform(mask.front().matrix).map(outline);
+}
+
+/// Whole pixels well inside a shape, found by moving in from its bounds: enough for the rounded cards and
+/// discs that lie over a shadow or a backdrop.
+QRect insideOf(const QPainterPath& shape) {
+    const QRectF bounds = shape.boundingRect();
+    const double side = std::min(bounds.width(), bounds.height());
+    for (const double share : {0.02, 0.08, 0.16}) {
+        const double inset = share * side;
+        const QRectF inner = bounds.adjusted(inset, inset, -inset, -inset);
+        if (!inner.isEmpty() && shape.contains(inner))
+            return Images::snapped(inner).adjusted(1, 1, -1, -1);
+    }
+    return {};
+}
+
+/// The pixels that a raster covers opaquely once it is placed, when the placing keeps it upright.
+QRect opaqueOf(const Step& step) {
     if (step.corner)
-        return step.raster->opaque.translated(*step.corner) & step.area;
+        return step.raster->opaque.translated(*step.corner);
+    if (!step.placing.isUpright() || step.raster->opaque.isEmpty())
+        return {};
+    return Images::snapped(step.placing.map(QRectF(step.raster->opaque))).adjusted(1, 1, -1, -1);
+}
+
+QRect hiddenBy(const Step& step, Caching caching) {
+    const PaintItem& item = *step.item;
+    if (item.alpha < 1)
+        return {};
+    if (!item.artwork) {
+        // A sole opaque picture in a shape hides what lies behind the inside of the shape.
+        const auto shape = shapeOf(item.mask);
+        if (!shape || !item.outline.isEmpty() || item.content.size() != 1 || !item.content.front().artwork ||
+            item.content.front().alpha < 1)
+            return {};
+        const Step content = plan(item.content.front(), item.content.front().bounds, caching);
+        if (!content.raster)
+            return {};
+        return insideOf(*shape) & opaqueOf(content) & step.area;
+    }
+    if (step.raster) {
+        if (const QRect opaque = opaqueOf(step) & step.area; !opaque.isEmpty())
+            return opaque;
+    }
     if (const auto rect = item.artwork->soleRectangle(); rect && item.matrix.isUpright())
         return Images::snapped(item.matrix.map(*rect)).adjusted(1, 1, -1, -1) & step.area;
+    // A bitmap of another size blurs the edge of a shape a little further in.
+    const int blurred = step.raster && !step.corner ? 2 : 0;
+    if (QPainterPath outline; item.matrix.isUpright() && item.artwork->soleShape(outline))
+        return insideOf(Images::transform(item.matrix).map(outline))
+                   .adjusted(blurred, blurred, -blurred, -blurred) &
+               step.area;
     return {};
 }
 
@@ -77,15 +130,6 @@ void paintAside(QImage& image, const PaintList& items, const QRect& area, Cachin
     composite(painter, items, area, caching);
 }
 
-/// The outline of a mask that is one opaque shape, in the target's pixels.
-std::optional<QPainterPath> shapeOf(const PaintList& mask) {
-    QPainterPath outline;
-    if (mask.size() != 1 || !mask.front().artwork || mask.front().alpha < 1 ||
-        !mask.front().artwork->soleShape(outline))
-        return std::nullopt;
-    return Images::transform(mask.front().matrix).map(outline);
-}
-
 void paintLayer(QPainter& painter, const PaintItem& layer, const QRect& area, Caching caching) {
     if (!layer.outline.isEmpty()) {
         QPainterPath outline;
@@ -93,21 +137,34 @@ void paintLayer(QPainter& painter, const PaintItem& layer, const QRect& area, Ca
         painter.setClipPath(outline, Qt::IntersectClip);
     }
     // A mask of one shape is filled with the content in one go, which spares a picture of the mask and its
-    // blending: a disc that opens over the whole screen stays cheap.
+    // blending: a disc that opens over the whole screen stays cheap. Well inside the shape an opaque layer
+    // shows its content as it is, which is painted straight onto the target; only the edge needs a picture.
     if (const auto shape = shapeOf(layer.mask)) {
         const QRectF inside = shape->boundingRect() & QRectF(area);
         if (inside.isEmpty())
             return;
         const QRect part = inside.toAlignedRect() & area;
-        QImage image = PixelMemory::blankImage(part.size());
-        paintAside(image, layer.content, part, caching);
-        QBrush content(image);
-        content.setTransform(QTransform::fromTranslate(part.left(), part.top()));
-        painter.setClipRect(part, Qt::IntersectClip);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(content);
-        painter.drawPath(*shape);
+        QRegion edge = part;
+        if (const QRect middle = layer.alpha >= 1 ? insideOf(*shape) & part : QRect(); !middle.isEmpty()) {
+            painter.save();
+            painter.setClipRect(middle, Qt::IntersectClip);
+            composite(painter, layer.content, middle, caching);
+            painter.restore();
+            edge -= middle;
+        }
+        for (const QRect& rect : edge) {
+            QImage image = PixelMemory::blankImage(rect.size());
+            paintAside(image, layer.content, rect, caching);
+            QBrush content(image);
+            content.setTransform(QTransform::fromTranslate(rect.left(), rect.top()));
+            painter.save();
+            painter.setClipRect(rect, Qt::IntersectClip);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(content);
+            painter.drawPath(*shape);
+            painter.restore();
+        }
         return;
     }
     const int rows = std::max(1, kStripPixels / area.width());
@@ -133,14 +190,20 @@ void paint(QPainter& painter, const Step& step, Caching caching) {
     const PaintItem& item = *step.item;
     painter.setOpacity(item.alpha);
     if (step.corner) {
-        const QRect part = step.area.translated(-*step.corner) & step.raster->image.rect();
-        if (!part.isEmpty())
-            painter.drawImage(part.topLeft() + *step.corner, step.raster->image, part);
+        for (const QRect& rect : step.shown) {
+            const QRect part = rect.translated(-*step.corner) & step.raster->image.rect();
+            if (!part.isEmpty())
+                painter.drawImage(part.topLeft() + *step.corner, step.raster->image, part);
+        }
         return;
     }
 
     painter.save();
-    painter.setClipRect(step.area, Qt::IntersectClip);
+    // A layer is painted aside whole; anything else only where it shows.
+    if (item.artwork && step.shown.rectCount() > 1)
+        painter.setClipRegion(step.shown, Qt::IntersectClip);
+    else
+        painter.setClipRect(step.area, Qt::IntersectClip);
     if (step.raster) {
         painter.setTransform(Images::transform(step.placing), true);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -164,11 +227,11 @@ void composite(QPainter& painter, const PaintList& items, const QRect& area, Cac
     for (const PaintItem& item : items | std::views::reverse) {
         if (!open.intersects(item.bounds))
             continue;
-        const QRect shown = (open & item.bounds).boundingRect();
+        const QRegion shown = open & item.bounds;
         if (shown.isEmpty())
             continue;
         steps.push_back(plan(item, shown, caching));
-        if (const QRect hidden = hiddenBy(steps.back()); !hidden.isEmpty())
+        if (const QRect hidden = hiddenBy(steps.back(), caching); !hidden.isEmpty())
             open -= hidden;
     }
 
