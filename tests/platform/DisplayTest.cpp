@@ -1,4 +1,5 @@
 #include "platform/display/Display.h"
+#include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Renderer.h"
 #include "support/PlatformTest.h"
@@ -324,4 +325,41 @@ TEST_F(DisplayTest, ADamagedOrAbsurdPictureIsRefused) {
     EXPECT_EQ(Bitmap::decode(huge).get(), nullptr);
     EXPECT_EQ(Bitmap::decode("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>").get(),
               nullptr);
+}
+
+TEST_F(DisplayTest, APictureScaledAsItIsDecodedLooksAsItWouldScaledOnTheScreen) {
+    QImage image(80, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 80; ++x)
+            image.setPixel(x, y, qRgb(x * 3, y * 6, 255 - x * 2));
+    }
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    // Wider than the picture's shape, so that it covers the height and spills past it.
+    std::vector<Ref<Bitmap>> decoded;
+    for (const QSize cover : {QSize(120, 50), QSize()})
+        Bitmap::decode(buffer.data(), cover,
+                       {Run::owner(), [&](const Ref<Bitmap>& bitmap) { decoded.push_back(bitmap); }});
+    Loop::settle();
+    ASSERT_EQ(decoded.size(), 2U);
+    const Bitmap& ready = *decoded[0];
+    ASSERT_EQ(QSize(ready.pixelWidth(), ready.pixelHeight()), QSize(120, 60));
+    EXPECT_EQ(QSize(decoded[1]->pixelWidth(), decoded[1]->pixelHeight()), QSize(80, 40));
+
+    const auto shown = make<Container>();
+    shown->addChild(decoded[1].get());
+    decoded[1]->setScaleX(1.5);
+    decoded[1]->setScaleY(1.5);
+    const auto enlarged = make<Bitmap>(120, 60, kWhite);
+    enlarged->draw(*shown);
+    int largest = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const Argb one = ready.pixel(x, y), other = enlarged->pixel(x, y);
+            for (int shift : {0, 8, 16})
+                largest =
+                    std::max(largest, std::abs(int((one >> shift) & 0xFF) - int((other >> shift) & 0xFF)));
+        }
+    }
+    EXPECT_LE(largest, 6);
 }

@@ -72,10 +72,14 @@ void MediaImageUI::decodeAhead(int index) {
         _ahead = {};
         return;
     }
-    Bitmap::decode(*bytes, {_ahead.loader.get(), [this](const Ref<Bitmap>& picture) {
-                                _ahead.picture = picture;
-                                _ahead.decoded = true;
-                            }});
+    // Scaled there to the pixels it covers on the screen, so that the frame that shows it only copies it.
+    const QSizeF shown = QSizeF(_size) * std::max(std::abs(_picture->displayMatrix().a),
+                                                  std::abs(_picture->displayMatrix().d));
+    Bitmap::decode(*bytes, QSize(qCeil(shown.width() - 1e-3), qCeil(shown.height() - 1e-3)),
+                   {_ahead.loader.get(), [this](const Ref<Bitmap>& picture) {
+                        _ahead.picture = picture;
+                        _ahead.decoded = true;
+                    }});
 }
 
 void MediaImageUI::keepBehind(Bitmap* picture) {

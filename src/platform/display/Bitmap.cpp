@@ -36,10 +36,27 @@ bool Bitmap::isPicture(const QByteArray& bytes) {
 }
 
 void Bitmap::decode(const QByteArray& bytes, Callback<void(Ref<Bitmap>)> done) {
-    Loop::compute<QImage>([bytes] { return Images::decode(bytes); },
-                          {done.owner(), [done](const QImage& image) {
-                               done(image.isNull() ? nullptr : Ref<Bitmap>::adopt(new Bitmap(image)));
-                           }});
+    decode(bytes, {}, std::move(done));
+}
+
+void Bitmap::decode(const QByteArray& bytes, QSize cover, Callback<void(Ref<Bitmap>)> done) {
+    Loop::compute<QImage>(
+        [bytes, cover] {
+            QImage image = Images::decode(bytes);
+            if (image.isNull() || cover.isEmpty())
+                return image;
+            const QSize size = image.size()
+                                   .scaled(cover, Qt::KeepAspectRatioByExpanding)
+                                   .boundedTo({kLongestSide, kLongestSide});
+            if (size == image.size() || size.isEmpty())
+                return image;
+            QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled.convertTo(image.format());
+            return scaled;
+        },
+        {done.owner(), [done](const QImage& image) {
+             done(image.isNull() ? nullptr : Ref<Bitmap>::adopt(new Bitmap(image)));
+         }});
 }
 
 int Bitmap::pixelWidth() const {

@@ -20,6 +20,9 @@ public:
     static bool isPicture(const QByteArray& bytes);
     /// The same on the worker thread.
     static void decode(const QByteArray& bytes, Callback<void(Ref<Bitmap>)> done);
+    /// The same, and scaled smoothly there, keeping its shape, until it just covers `cover` pixels; an empty
+    /// `cover` keeps its size. A picture shown at that size then costs the frame that first shows it a copy.
+    static void decode(const QByteArray& bytes, QSize cover, Callback<void(Ref<Bitmap>)> done);
 
     int pixelWidth() const;
     int pixelHeight() const;
