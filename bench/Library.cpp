@@ -60,6 +60,10 @@ BENCHMARK(oldCourse) {
     player.run("press back; wait 700");
     player.opening("study-menu.pinyin", "press down; press ok; until PinyinScene; wait 1000");
     player.run("press back; wait 700; press down; press ok; until TeachingDocScene; wait 1000");
-    // The first page of a run also loads and starts the web engine.
+    // The first page of a run also loads and starts the web engine, whose threads and processes load the page
+    // in real time while the screen goes on; a hand-stepped frame would hold all of that at once, so the
+    // first page's wait is timed from outside (study-menu.document.first-text), and the frames are those of
+    // a page opened once the engine runs.
+    player.run("press ok; until TeachingDocViewer; wait 2000; press back; wait 1000");
     player.opening("study-menu.document", "press ok; until TeachingDocViewer; wait 2000");
 }

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTcpServer>
 
 using namespace testing;
 using Fault = StandIn::Fault;
@@ -135,6 +136,35 @@ TEST_F(HttpTest, ABodyOverItsCeilingOrPastItsDeadlineFailsAndLeavesTheOldFile) {
     EXPECT_THAT(kept.all(), ElementsAre(std::nullopt));
     EXPECT_EQ(Files::read(target), "old");
     EXPECT_THAT(downloads(), ElementsAre("big.bin"));
+}
+
+TEST_F(HttpTest, ADownloadLostOnAClosedConnectionIsAskedForOnceMore) {
+    // A server that closes so many connections as soon as a request comes, and answers on the next.
+    const auto connectionsFor = [&](int closes) {
+        QTcpServer server;
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        int connections = 0;
+        QObject::connect(&server, &QTcpServer::newConnection, [&] {
+            QTcpSocket* client = server.nextPendingConnection();
+            QObject::connect(client, &QTcpSocket::readyRead, [client, close = connections++ < closes] {
+                client->readAll();
+                if (close)
+                    client->disconnectFromHost();
+                else
+                    client->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+            });
+        });
+        const size_t earlier = done.all().size();
+        Http::download(QString("http://127.0.0.1:%1/").arg(server.serverPort()), target, done);
+        while (done.all().size() == earlier)
+            Clock::advance(100);
+        return connections;
+    };
+    EXPECT_EQ(connectionsFor(2), 3);
+    EXPECT_EQ(Files::read(target), "ok");
+    EXPECT_LE(connectionsFor(1000), 4) << "not again and again";
+    EXPECT_THAT(done.all(), ElementsAre(true, false));
+    EXPECT_EQ(Files::read(target), "ok");
 }
 
 TEST_F(HttpTest, ATransferEndsWithItsOwnerOrTheRun) {

@@ -41,6 +41,8 @@ public:
     ~Transfer() override { closeReply(); }
 
 private:
+    void send();
+    bool closedUnanswered() const;
     bool statusIsGood() const;
     qint64 announcedSize() const;
     bool takeBytes();
@@ -51,7 +53,9 @@ private:
     void closeReply();
 
     Request _request;
+    QNetworkAccessManager& _manager;
     std::unique_ptr<QNetworkReply> _reply;
+    bool _sentAgain = false;
     std::optional<Files::Draft> _file;
     QByteArray _body;
     QByteArray _chunk;
@@ -74,15 +78,26 @@ struct Network {
     std::vector<Ref<Transfer>> transfers;
 };
 
-Transfer::Transfer(QNetworkAccessManager& manager, Request request) : _request(std::move(request)) {
+Transfer::Transfer(QNetworkAccessManager& manager, Request request)
+    : _request(std::move(request)), _manager(manager) {
+    if (!_request.path.isEmpty())
+        _file.emplace(_request.path);
+    send();
+    if (_request.limits.deadline > 0)
+        _deadline.once(_request.limits.deadline, {this, [this] {
+                                                      if (_received > 0)
+                                                          _refusal = Http::Refusal::TooSlow;
+                                                      finish(false);
+                                                  }});
+}
+
+void Transfer::send() {
     QNetworkRequest message{QUrl(_request.address)};
     // Unpacking on the way would hide a body that was cut short.
     message.setRawHeader("Accept-Encoding", "identity");
     if (_request.formBody)
         message.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    if (!_request.path.isEmpty())
-        _file.emplace(_request.path);
-    _reply.reset(_request.formBody ? manager.post(message, *_request.formBody) : manager.get(message));
+    _reply.reset(_request.formBody ? _manager.post(message, *_request.formBody) : _manager.get(message));
     _reply->setReadBufferSize(kReadBuffer);
 
     // Posted, so that nothing of ours runs, and no reply is deleted, inside Qt's signals.
@@ -93,12 +108,11 @@ Transfer::Transfer(QNetworkAccessManager& manager, Request request) : _request(s
         Loop::post({this, &Transfer::onFinished});
     });
     _timeOut.once(kPatience, {this, [this] { finish(false); }});
-    if (_request.limits.deadline > 0)
-        _deadline.once(_request.limits.deadline, {this, [this] {
-                                                      if (_received > 0)
-                                                          _refusal = Http::Refusal::TooSlow;
-                                                      finish(false);
-                                                  }});
+}
+
+bool Transfer::closedUnanswered() const {
+    return _reply->error() == QNetworkReply::RemoteHostClosedError && _received == 0 &&
+           !_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
 }
 
 bool Transfer::statusIsGood() const {
@@ -149,6 +163,13 @@ void Transfer::onMoved() {
 }
 
 void Transfer::onFinished() {
+    // A connection may close before its answer begins, as when the server ends one that it kept open and a
+    // request was just sent on it; a request that only fetches is then sent once more.
+    if (!_request.formBody && !_sentAgain && _request.done && closedUnanswered()) {
+        _sentAgain = true;
+        closeReply();
+        return send();
+    }
     finish(_request.done && _reply->error() == QNetworkReply::NoError && statusIsGood() && takeBytes() &&
            _received >= announcedSize() && (!_file || (accepted() && _file->commit())));
 }
