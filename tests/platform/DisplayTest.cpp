@@ -314,6 +314,30 @@ TEST_F(DisplayTest, OnlyAChangeThatShowsIsPainted) {
     EXPECT_TRUE(QRect(0, 0, 34, 24).contains(screen.refresh().boundingRect()));
 }
 
+TEST_F(DisplayTest, ABitmapShowsItsFillsAndPixelsInTheOrderTheyCame) {
+    // A full screen: its pixels are mapped, not taken from the heap.
+    Display::root().setSize({1280, 720});
+    const auto bitmap = Display::root().addNew<Bitmap>(1280, 720, kWhite);
+    EXPECT_EQ(bitmap->pixel(640, 360), kWhite);
+    bitmap->fill(kBlue);
+    bitmap->fillRect({0, 0, 10, 10}, kRed);
+    bitmap->setPixel(20, 20, kRed);
+    EXPECT_EQ(bitmap->pixel(5, 5), kRed);
+    EXPECT_EQ(bitmap->pixel(20, 20), kRed);
+    EXPECT_EQ(bitmap->pixel(30, 30), kBlue);
+
+    bitmap->fill(kWhite);
+    Screen screen;
+    screen.refresh();
+    EXPECT_EQ(screen.image.pixel(5, 5), kWhite);
+    EXPECT_EQ(screen.image.pixel(1279, 719), kWhite);
+    bitmap->fill(kBlue);
+    bitmap->draw(*block(*make<Container>(), {100, 100, 10, 10}, kRed));
+    screen.refresh();
+    EXPECT_EQ(screen.image.pixel(5, 5), kBlue);
+    EXPECT_EQ(screen.image.pixel(105, 105), kRed);
+}
+
 TEST_F(DisplayTest, ADamagedOrAbsurdPictureIsRefused) {
     for (const char* format : {"PNG", "JPEG"}) {
         const QByteArray whole = encoded(format);
