@@ -201,6 +201,25 @@ TEST_F(DisplayTest, ACardTurningOverShowsWhatLiesBesideItAtEveryFrame) {
     EXPECT_LE(largestDifference(screen.image, fresh.image), 2);
 }
 
+TEST_F(DisplayTest, WhatShowsThroughGapsInArtworkIsPainted) {
+    // Artwork whose bitmap is opaque but for one column, among the first pixels of each row or at their end,
+    // which the search for its opaque part must find: what lies behind shows there.
+    for (const int gap : {3, 304}) {
+        Display::root().setSize({400, 300});
+        const auto ground = block(Display::root(), {0, 0, 400, 300}, kRed);
+        const auto art = Display::root().addNew<Container>();
+        art->drawing().fillRect({0, 0, double(gap), 300}, kBlue);
+        art->drawing().fillRect({gap + 1.0, 0, 305.0 - gap, 300}, kBlue);
+        art->drawing().fillEllipse({100, 100, 50, 50}, kWhite);
+        Screen screen;
+        screen.refresh();
+        EXPECT_EQ(screen.image.pixel(gap, 150), kRed) << gap;
+        EXPECT_EQ(screen.image.pixel(200, 150), kBlue) << gap;
+        ground->removeFromParent();
+        art->removeFromParent();
+    }
+}
+
 TEST_F(DisplayTest, FiltersLieBehindAndAroundTheElement) {
     const auto root = make<Container>();
     const auto card = block(*root, {30, 30, 40, 40}, kBlue);
