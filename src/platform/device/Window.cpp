@@ -213,7 +213,9 @@ private:
         for (const QRect& border : region - display)
             painter.fillRect(border, Qt::black);
         painter.translate(origin());
-        _renderer.paint(painter, (region & display).translated(-origin()));
+        // The first picture is what someone waits for; what it paints straight is kept from the next one on.
+        _renderer.paint(painter, (region & display).translated(-origin()),
+                        std::exchange(_firstPicture, false));
         painter.end();
         _store.endPaint();
         _store.flush(region);
@@ -232,6 +234,7 @@ private:
     qint64 _lastBusyFrame = 0;
     bool _active = true;
     bool _wholeWindowDue = true;
+    bool _firstPicture = true;
     std::function<void()> _shown;
 };
 
