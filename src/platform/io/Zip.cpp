@@ -1,6 +1,7 @@
 #include "platform/io/Zip.h"
 
 #include "platform/core/SharedLibrary.h"
+#include "platform/core/Trace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ constexpr zip_uint64_t kMostInflation = 1032;
 constexpr qsizetype kChunk = 64 << 10;
 
 /// The archive library is loaded when the first archive is opened: with the cryptography that it pulls in,
-/// loading it at the program's start would hold up the first picture by a tenth.
+/// loading it at the program's start would hold up the first picture by some 4 ms, a fifteenth of it.
 struct Library : SharedLibrary {
     Library() : SharedLibrary("libzip.so.4") {
         find(open, "zip_open");
@@ -63,7 +64,12 @@ struct Library : SharedLibrary {
 
 /// Null when the library is missing or lacks a function; never unloaded, as archives live in static holders.
 const Library* library() {
-    static const auto* loaded = new Library;
+    static const auto* loaded = [] {
+        const auto* library = new Library;
+        if (!library->whole())
+            trace("the archive library is missing: no archive can be read");
+        return library;
+    }();
     return loaded->whole() ? loaded : nullptr;
 }
 
