@@ -201,6 +201,25 @@ TEST_F(DisplayTest, ACardTurningOverShowsWhatLiesBesideItAtEveryFrame) {
     EXPECT_LE(largestDifference(screen.image, fresh.image), 2);
 }
 
+TEST_F(DisplayTest, WhatShowsThroughGapsInArtworkIsPainted) {
+    // Artwork whose bitmap is opaque but for one column, among the first pixels of each row or at their end,
+    // which the search for its opaque part must find: what lies behind shows there.
+    for (const int gap : {3, 304}) {
+        Display::root().setSize({400, 300});
+        const auto ground = block(Display::root(), {0, 0, 400, 300}, kRed);
+        const auto art = Display::root().addNew<Container>();
+        art->drawing().fillRect({0, 0, double(gap), 300}, kBlue);
+        art->drawing().fillRect({gap + 1.0, 0, 305.0 - gap, 300}, kBlue);
+        art->drawing().fillEllipse({100, 100, 50, 50}, kWhite);
+        Screen screen;
+        screen.refresh();
+        EXPECT_EQ(screen.image.pixel(gap, 150), kRed) << gap;
+        EXPECT_EQ(screen.image.pixel(200, 150), kBlue) << gap;
+        ground->removeFromParent();
+        art->removeFromParent();
+    }
+}
+
 TEST_F(DisplayTest, FiltersLieBehindAndAroundTheElement) {
     const auto root = make<Container>();
     const auto card = block(*root, {30, 30, 40, 40}, kBlue);
@@ -312,6 +331,30 @@ TEST_F(DisplayTest, OnlyAChangeThatShowsIsPainted) {
     EXPECT_TRUE(screen.refresh().isEmpty());
     small->setX(10);
     EXPECT_TRUE(QRect(0, 0, 34, 24).contains(screen.refresh().boundingRect()));
+}
+
+TEST_F(DisplayTest, ABitmapShowsItsFillsAndPixelsInTheOrderTheyCame) {
+    // A full screen: its pixels are mapped, not taken from the heap.
+    Display::root().setSize({1280, 720});
+    const auto bitmap = Display::root().addNew<Bitmap>(1280, 720, kWhite);
+    EXPECT_EQ(bitmap->pixel(640, 360), kWhite);
+    bitmap->fill(kBlue);
+    bitmap->fillRect({0, 0, 10, 10}, kRed);
+    bitmap->setPixel(20, 20, kRed);
+    EXPECT_EQ(bitmap->pixel(5, 5), kRed);
+    EXPECT_EQ(bitmap->pixel(20, 20), kRed);
+    EXPECT_EQ(bitmap->pixel(30, 30), kBlue);
+
+    bitmap->fill(kWhite);
+    Screen screen;
+    screen.refresh();
+    EXPECT_EQ(screen.image.pixel(5, 5), kWhite);
+    EXPECT_EQ(screen.image.pixel(1279, 719), kWhite);
+    bitmap->fill(kBlue);
+    bitmap->draw(*block(*make<Container>(), {100, 100, 10, 10}, kRed));
+    screen.refresh();
+    EXPECT_EQ(screen.image.pixel(5, 5), kBlue);
+    EXPECT_EQ(screen.image.pixel(105, 105), kRed);
 }
 
 TEST_F(DisplayTest, ADamagedOrAbsurdPictureIsRefused) {

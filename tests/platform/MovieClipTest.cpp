@@ -1,9 +1,14 @@
 #include "platform/movie/MovieClip.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Display.h"
+#include "platform/display/Renderer.h"
+#include "platform/movie/MovieAssets.h"
 #include "platform/text/TextField.h"
 #include "support/PlatformTest.h"
 #include "support/Tone.h"
 #include "svgmovie/SvgMovie.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -12,6 +17,18 @@ Ref<MovieClip> clipOf(const QByteArray& attributes, const QByteArray& body) {
     return MovieClip::fromBytes(svgmovie::compile(
         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' " + attributes + ">" + body + "</svg>",
         "test.svg", media));
+}
+
+constexpr char kSky[] =
+    "<defs><linearGradient id='sky' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#8fd2f0'/>"
+    "<stop offset='0.8' stop-color='#fff3c4'/></linearGradient></defs>";
+
+/// The ground that the first graphic of a movie of these marks covers opaquely.
+QRectF groundOf(const QByteArray& body) {
+    MovieAssets assets(movie::decode(svgmovie::compile(
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>" + QByteArray(kSky) + body + "</svg>",
+        "test.svg")));
+    return assets.graphic(0).opaqueGround();
 }
 
 void steps(int count) {
@@ -116,4 +133,51 @@ TEST_F(MovieClipTest, ALineIsRevealedAlongItsLength) {
     EXPECT_TRUE(inked(2, 80, 10));
     EXPECT_FALSE(inked(2, 90, 30));
     EXPECT_TRUE(inked(3, 90, 80));
+}
+
+TEST_F(MovieClipTest, AGraphicCoversOpaquelyWhatItsFirstOpaqueUprightRectangleCovers) {
+    const QByteArray above = "<circle cx='50' cy='50' r='20' fill='#fff' fill-opacity='0.5'/>";
+    EXPECT_EQ(groundOf("<rect x='0' y='10' width='100' height='80' fill='url(#sky)'/>" + above),
+              QRectF(0, 10, 100, 80));
+    EXPECT_EQ(groundOf("<rect width='100' height='100' fill='#5bb56a'/>" + above), QRectF(0, 0, 100, 100));
+    for (const char* first : {
+             "<rect width='100' height='100' fill='#5bb56a' fill-opacity='0.99'/>",
+             "<rect width='100' height='100' fill='none' stroke='#000'/>",
+             "<rect width='100' height='100' rx='10' fill='#5bb56a'/>",
+             "<rect width='100' height='100' fill='#5bb56a' transform='rotate(10)'/>",
+             "<circle cx='50' cy='50' r='50' fill='#5bb56a'/>",
+             "<polygon points='0,0 100,0 100,100 50,100' fill='#5bb56a'/>",
+         })
+        EXPECT_TRUE(groundOf(first + above).isEmpty()) << first;
+}
+
+TEST_F(MovieClipTest, AFirstPictureLooksAsTheNextOnes) {
+    // Scenery as the start screen has it, on a screen half as large again as its design, over a white sheet.
+    Display::root().setSize({600, 450});
+    const auto sheet = Display::root().addNew<Bitmap>(600, 450, 0xFFFFFFFF);
+    const auto clip = clipOf("", QByteArray(kSky) + R"svg(<g transform="scale(0.25)">
+        <rect width="400" height="300" fill="url(#sky)"/>
+        <circle cx="70" cy="60" r="33.3" fill="#ffc83d"/>
+        <circle cx="70" cy="60" r="45.1" fill="#ffc83d" fill-opacity="0.35"/>
+        <path d="M0 210 Q120 150 230 200 T400 190 V320 H0 Z" fill="#a9dcc3"/>
+        <path d="M0 260 C80 235 300 280 400 250 V300 H0 Z" fill="#5bb56a"/>
+        <path d="M120 270 q20 -20 40 0" fill="none" stroke="#3c8d4a" stroke-width="2.5"/>
+        <path d="M310 40 q12 -14 24 0 q12 -14 24 0" fill="none" stroke="#fff" stroke-width="3.7" opacity="0.8"/></g>)svg");
+    Display::root().addChild(clip);
+    clip->setScale(6, 6);
+
+    Renderer renderer;
+    const auto picture = [&](bool first) {
+        // A window's fresh picture holds anything.
+        QImage image(600, 450, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFF00FF);
+        renderer.prepare();
+        QPainter painter(&image);
+        renderer.paint(painter, QRect(0, 0, 600, 450), first);
+        return image;
+    };
+    const QImage first = picture(true), next = picture(false);
+    EXPECT_EQ(first, next);
+    EXPECT_GT(qBlue(first.pixel(20, 20)), qRed(first.pixel(20, 20)) + 60);
+    EXPECT_EQ(picture(false), next);
 }

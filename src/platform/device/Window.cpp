@@ -22,6 +22,8 @@
 
 #include <csignal>
 #include <sys/eventfd.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +53,17 @@ std::optional<Key> remoteKey(int key) {
     case Qt::Key_Down: return Key::Down;
     default: return std::nullopt;
     }
+}
+
+/// Takes the pages of a picture that is about to be painted whole in one go, which costs the kernel less than
+/// giving them one at a time as the painting reaches them. Only advice: an older kernel gives them as before.
+void takePages(const QImage& picture) {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(picture.constBits());
+    const uintptr_t first = (start + page - 1) / page * page;
+    const uintptr_t end = (start + static_cast<uintptr_t>(picture.sizeInBytes())) / page * page;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 }
 
 /// A descriptor that becomes readable when the process is told to end.
@@ -208,12 +221,17 @@ private:
 
         _lastBusyFrame = _frames;
         _store.beginPaint(region);
+        if (const auto* picture = dynamic_cast<const QImage*>(_store.paintDevice());
+            picture && std::exchange(_pages, picture->constBits()) != picture->constBits())
+            takePages(*picture);
         QPainter painter(_store.paintDevice());
         const QRect display(origin(), Display::root().size());
         for (const QRect& border : region - display)
             painter.fillRect(border, Qt::black);
         painter.translate(origin());
-        _renderer.paint(painter, (region & display).translated(-origin()));
+        // The first picture is what someone waits for; what it paints straight is kept from the next one on.
+        _renderer.paint(painter, (region & display).translated(-origin()),
+                        std::exchange(_firstPicture, false));
         painter.end();
         _store.endPaint();
         _store.flush(region);
@@ -232,6 +250,9 @@ private:
     qint64 _lastBusyFrame = 0;
     bool _active = true;
     bool _wholeWindowDue = true;
+    bool _firstPicture = true;
+    /// The window's picture whose pages have been taken.
+    const uchar* _pages = nullptr;
     std::function<void()> _shown;
 };
 

@@ -35,6 +35,9 @@ public:
     virtual std::optional<QRectF> soleRectangle() const { return std::nullopt; }
     /// For artwork that is one opaque filled shape and nothing else: gives its outline in its own units.
     virtual bool soleShape(QPainterPath& /*outline*/) const { return false; }
+    /// A rectangle in its own units that it covers opaquely before anything else it paints, which then only
+    /// blends over it; empty when there is none.
+    virtual QRectF opaqueGround() const { return {}; }
     /// Whether painting it afresh is quicker than keeping a bitmap.
     virtual bool isCheap() const { return false; }
 

@@ -70,13 +70,13 @@ int Bitmap::pixelHeight() const {
 Argb Bitmap::pixel(int x, int y) const {
     if (!_pixels->valid(x, y))
         return 0;
-    return qUnpremultiply(reinterpret_cast<const QRgb*>(_pixels->constScanLine(y))[x]);
+    return qUnpremultiply(reinterpret_cast<const QRgb*>(pixels().constScanLine(y))[x]);
 }
 
 void Bitmap::setPixel(int x, int y, Argb color) {
     if (!_pixels->valid(x, y))
         return;
-    QRgb& pixel = reinterpret_cast<QRgb*>(_pixels->scanLine(y))[x];
+    QRgb& pixel = reinterpret_cast<QRgb*>(pixels().scanLine(y))[x];
     if (const Argb value = stored(color); std::exchange(pixel, value) != value)
         changed();
 }
@@ -87,13 +87,19 @@ void Bitmap::fill(Argb color) {
 
 void Bitmap::fillRect(const QRect& rect, Argb color) {
     const QRect area = rect & _pixels->rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(_pixels->scanLine(y)) + area.left(), area.width(), stored(color));
+    if (area == _pixels->rect()) {
+        _unfilled = stored(color);
+    } else {
+        QImage& image = pixels();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left(), area.width(),
+                        stored(color));
+    }
     changed();
 }
 
 void Bitmap::draw(const Element& element, const Matrix& matrix) {
-    Renderer::draw(element, matrix, *_pixels);
+    Renderer::draw(element, matrix, pixels());
     changed();
 }
 
@@ -103,7 +109,7 @@ void Bitmap::setSmoothing(bool smoothing) {
 }
 
 bool Bitmap::savePng(const QString& path) const {
-    return _pixels->save(path, "PNG");
+    return pixels().save(path, "PNG");
 }
 
 QRectF Bitmap::bounds() const {
@@ -114,9 +120,19 @@ void Bitmap::paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
     if (_smoothing)
-        Images::paint(painter, bounds(), *_pixels);
+        Images::paint(painter, bounds(), pixels());
     else
-        painter.drawImage(bounds(), *_pixels);
+        painter.drawImage(bounds(), pixels());
+}
+
+const QImage* Bitmap::image() const {
+    return _smoothing ? &pixels() : nullptr;
+}
+
+QImage& Bitmap::pixels() const {
+    if (const auto fill = std::exchange(_unfilled, std::nullopt))
+        _pixels->fill(*fill);
+    return *_pixels;
 }
 
 void Bitmap::changed() {

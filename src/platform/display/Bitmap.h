@@ -49,10 +49,14 @@ private:
 
     QRectF extent() const override { return bounds(); }
     void paint(QPainter& painter) const override;
-    const QImage* image() const override { return _smoothing ? _pixels.get() : nullptr; }
+    const QImage* image() const override;
     void changed();
     Argb stored(Argb color) const;
+    /// With the last fill of the whole bitmap put in, which waits until the pixels are needed: a full screen
+    /// that others hide at first costs the first picture nothing.
+    QImage& pixels() const;
 
     std::unique_ptr<QImage> _pixels;
+    mutable std::optional<Argb> _unfilled;
     bool _smoothing = true;
 };

@@ -29,6 +29,9 @@ struct Step {
     Matrix placing;
     /// Where the raster lands, when it needs no scaling.
     std::optional<QPoint> corner;
+    /// For artwork painted straight onto the target in place of its raster: the whole pixels that it covers
+    /// opaquely there.
+    QRect straight;
 };
 
 std::optional<QPoint> cornerOf(const Matrix& m) {
@@ -46,9 +49,38 @@ std::optional<Raster> rasterOf(const PaintItem& item) {
     return item.rough ? RasterCache::near(artwork, item.matrix) : RasterCache::exact(artwork, item.matrix);
 }
 
+/// The whole pixels of the target that artwork covers opaquely, when it may be painted straight onto a
+/// target whose painter has no transform of its own and gives the same pixels there as its raster would:
+/// its raster would land at the target's corner, painted with the item's own matrix, and all that shows of
+/// it lies where it is opaque whatever lies below. Otherwise none.
+std::optional<QRect> straightOnto(const PaintItem& item, const QRegion& shown) {
+    const Artwork& artwork = *item.artwork;
+    if (item.alpha < 1 || item.rough || artwork.isCheap() || artwork.image() || !item.matrix.isUpright())
+        return std::nullopt;
+    Matrix unmoved = item.matrix;
+    unmoved.tx = unmoved.ty = 0;
+    const QRect pixels = Images::pixelsOf(unmoved.map(artwork.extent()));
+    if (item.matrix.tx != -pixels.left() || item.matrix.ty != -pixels.top())
+        return std::nullopt;
+    const QRectF ground = item.matrix.map(artwork.opaqueGround());
+    const QRect whole =
+        QRect(QPoint(static_cast<int>(std::ceil(ground.left())), static_cast<int>(std::ceil(ground.top()))),
+              QPoint(static_cast<int>(std::floor(ground.right())) - 1,
+                     static_cast<int>(std::floor(ground.bottom())) - 1));
+    if (ground.isEmpty() || !(shown - whole).isEmpty())
+        return std::nullopt;
+    return whole;
+}
+
 Step plan(const PaintItem& item, const QRegion& shown, Caching caching) {
     Step step{&item, shown.boundingRect(), shown};
-    if (item.artwork && caching == Caching::On)
+    if (item.artwork && caching == Caching::Later) {
+        if (const auto straight = straightOnto(item, shown)) {
+            step.straight = *straight;
+            return step;
+        }
+    }
+    if (item.artwork && caching != Caching::Off)
         step.raster = rasterOf(item);
     if (step.raster) {
         step.placing = step.raster->matrix.inverted().value_or(Matrix()).then(item.matrix);
@@ -104,6 +136,8 @@ QRect hiddenBy(const Step& step, Caching caching) {
             return {};
         return insideOf(*shape) & opaqueOf(content) & step.area;
     }
+    if (!step.straight.isEmpty())
+        return step.straight & step.area;
     if (step.raster) {
         if (const QRect opaque = opaqueOf(step) & step.area; !opaque.isEmpty())
             return opaque;
@@ -221,6 +255,9 @@ void paint(QPainter& painter, const Step& step, Caching caching) {
 } // namespace
 
 void composite(QPainter& painter, const PaintList& items, const QRect& area, Caching caching, Ground ground) {
+    // Onto a target that is moved or scaled, the same painting would round a little differently.
+    if (caching == Caching::Later && !painter.transform().isIdentity())
+        caching = Caching::On;
     // From the front, so that what is hidden is not even made into a bitmap.
     std::vector<Step> steps;
     QRegion open = area;

@@ -4,7 +4,10 @@
 
 class QPainter;
 
-enum class Caching { On, Off };
+/// With `Later`, artwork that would be made into a bitmap is painted straight onto the target instead, where
+/// that gives the very same pixels, and made into its bitmap the next time it is painted: for a first
+/// picture, which someone is waiting for.
+enum class Caching { On, Off, Later };
 enum class Ground { Keep, Black };
 
 /// Paints the part of a list that lies in `area`, leaving out what opaque items hide. Internal to the

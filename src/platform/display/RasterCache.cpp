@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <unordered_map>
 
 namespace {
@@ -61,10 +62,21 @@ QRect opaqueRun(const QImage& image, int y, const QRect& columns) {
         return {};
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     const int first = columns.left(), end = columns.right() + 1;
-    // Mostly all of it is opaque, which is quicker to tell than where it ends.
+    // Mostly all of it is opaque, which is quicker to tell than where it ends: in lanes, which the compiler
+    // turns into a few wide instructions.
+    constexpr int kLanes = 8;
+    std::array<QRgb, kLanes> lanes;
+    lanes.fill(0xFF000000);
+    int x = first;
+    for (; x + kLanes <= end; x += kLanes) {
+        for (int lane = 0; lane < kLanes; ++lane)
+            lanes[lane] &= row[x + lane];
+    }
     QRgb all = 0xFF000000;
-    for (int x = first; x < end; ++x)
+    for (; x < end; ++x)
         all &= row[x];
+    for (const QRgb lane : lanes)
+        all &= lane;
     if (qAlpha(all) == 255)
         return {first, 0, end - first, 1};
     int left = image.width() / 2, right = left;

@@ -176,12 +176,12 @@ QRegion Renderer::prepare() {
     return resized ? window : comparison.finish();
 }
 
-void Renderer::paint(QPainter& painter, const QRegion& region) {
+void Renderer::paint(QPainter& painter, const QRegion& region, bool first) {
     // A window that was uncovered asks for pixels although nothing has changed.
     if (_state->items.empty())
         _state->items = listContent(Display::root(), {}, QRect(QPoint(), _state->size));
     for (const QRect& rect : region)
-        composite(painter, _state->items, rect, Caching::On, Ground::Black);
+        composite(painter, _state->items, rect, first ? Caching::Later : Caching::On, Ground::Black);
     RasterCache::endRound();
 }
 

@@ -19,8 +19,10 @@ public:
     /// Looks at the display and tells where it differs from the last look; nearly free while nothing changes.
     /// The first look gives the whole display.
     QRegion prepare();
-    /// Paints a region as `prepare` saw it. Nothing may change the display between the two.
-    void paint(QPainter& painter, const QRegion& region);
+    /// Paints a region as `prepare` saw it. Nothing may change the display between the two. With `first`, a
+    /// window's first picture, artwork that covers the screen is painted straight onto it, which gives the
+    /// same pixels, and is kept as a bitmap from the next painting on.
+    void paint(QPainter& painter, const QRegion& region, bool first = false);
 
     /// Paints the content of an element over the pixels of an image.
     static void draw(const Element& element, const Matrix& matrix, QImage& target);

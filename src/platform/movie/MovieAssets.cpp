@@ -54,6 +54,18 @@ QBrush brushOf(const Paint& paint) {
     return brush;
 }
 
+/// Whether it covers all that it fills, without a pixel that lets anything through.
+bool isOpaque(const Paint& paint) {
+    if (paint.kind == Paint::Kind::Solid)
+        return qAlpha(paint.color) == 255;
+    const bool spread = paint.kind == Paint::Kind::Linear
+                            ? paint.from != paint.to
+                            : paint.kind == Paint::Kind::Radial && paint.radius > 0;
+    return spread && paint.matrix.inverted() && !paint.stops.empty() &&
+           std::ranges::all_of(paint.stops,
+                               [](const Paint::Stop& stop) { return qAlpha(stop.color) == 255; });
+}
+
 bool isStroked(const Figure& figure) {
     return figure.stroke.paint.kind != Paint::Kind::None && figure.stroke.width > 0;
 }
@@ -180,6 +192,22 @@ void GraphicArtwork::paintRevealed(QPainter& painter, double share) const {
             },
             mark);
     }
+}
+
+QRectF GraphicArtwork::opaqueGround() const {
+    // The first mark, when it is an upright rectangle filled with an opaque colour or gradient.
+    const auto* ground = _graphic.marks.empty() ? nullptr : std::get_if<Figure>(&_graphic.marks.front());
+    if (!ground || !ground->matrix.isUpright() || !isOpaque(ground->fill))
+        return {};
+    const QPolygonF outline = pathOf(*ground).toFillPolygon();
+    const QRectF bounds = outline.boundingRect();
+    const auto isCorner = [&bounds](QPointF point) {
+        return (point.x() == bounds.left() || point.x() == bounds.right()) &&
+               (point.y() == bounds.top() || point.y() == bounds.bottom());
+    };
+    if (outline.size() < 4 || outline.size() > 5 || !std::ranges::all_of(outline, isCorner))
+        return {};
+    return ground->matrix.map(bounds);
 }
 
 QString GraphicArtwork::text() const {

@@ -15,6 +15,7 @@ public:
     GraphicArtwork(const movie::Graphic& graphic, MovieAssets& assets);
 
     QRectF extent() const override;
+    QRectF opaqueGround() const override;
     void paint(QPainter& painter) const override { paintRevealed(painter, 1); }
     /// Paints with the lines drawn only for that share of their whole length.
     void paintRevealed(QPainter& painter, double share) const;

@@ -1,10 +1,10 @@
 #include "platform/sound/Output.h"
 
+#include "platform/core/SharedLibrary.h"
+
 #include <SDL.h>
 
 #include <algorithm>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -18,14 +18,8 @@ constexpr size_t kDecodedFrames = 1152;
 
 /// The sound library is loaded only when the device is opened: with the libraries it needs it would take
 /// longer to load at the program's start than all the rest of the player.
-struct Library {
-    Library() : handle(dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
-        const auto find = [this](auto& function, const char* name) {
-            function =
-                handle ? reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name))
-                       : nullptr;
-            whole = whole && function;
-        };
+struct Library : SharedLibrary {
+    Library() : SharedLibrary("libSDL2-2.0.so.0") {
         find(SetHint, "SDL_SetHint");
         find(InitSubSystem, "SDL_InitSubSystem");
         find(GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
@@ -37,8 +31,6 @@ struct Library {
         find(PauseAudioDevice, "SDL_PauseAudioDevice");
     }
 
-    void* handle;
-    bool whole = true;
     decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_InitSubSystem) InitSubSystem;
     decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
@@ -119,7 +111,7 @@ void Track::mixInto(std::span<qint32> sum) {
 }
 
 std::unique_ptr<Output> Output::open() {
-    if (!sdl().whole)
+    if (!sdl().whole())
         return nullptr;
     sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl().InitSubSystem(SDL_INIT_AUDIO) != 0)
