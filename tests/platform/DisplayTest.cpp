@@ -300,6 +300,29 @@ TEST_F(DisplayTest, ARestKeepsTheBitmapsOfWhatIsShownThoughNoLatePaintingTouched
     EXPECT_EQ(still->paintings, 1);
 }
 
+TEST_F(DisplayTest, AnElementPaintedAheadOutOfSightShowsWithoutBeingPaintedAgain) {
+    Display::root().setSize({1280, 720});
+    const auto holder = Display::root().addNew<Container>();
+    holder->setPosition({100, 50});
+    holder->setScale(1.5);
+    const auto ahead = make<CountedArtwork>();
+    holder->addChild(ahead.get());
+    ahead->setVisible(false);
+    Screen screen;
+    screen.refresh();
+
+    Display::root().rasterizeAhead(*ahead);
+    EXPECT_EQ(ahead->paintings, 1);
+    EXPECT_EQ(screen.image.pixel(200, 150), 0xFF000000);
+    // Moved, as a view that is centred again after its text has changed would be.
+    holder->setPosition({120, 60});
+    ahead->setVisible(true);
+    screen.refresh();
+    EXPECT_EQ(ahead->paintings, 1);
+    EXPECT_EQ(screen.image.pixel(200, 150), kRed);
+    EXPECT_EQ(screen.image.pixel(130, 70), 0xFF000000);
+}
+
 TEST_F(DisplayTest, OnlyAChangeThatShowsIsPainted) {
     block(Display::root(), {0, 0, 1280, 720}, kBlue);
     const auto small = block(Display::root(), {0, 0, 20, 20}, kRed);
