@@ -1,5 +1,6 @@
 #include "media/ui/TextShowUI.h"
 
+#include "platform/core/Clock.h"
 #include "platform/display/Display.h"
 
 void TextShowUI::drawBox(const QRectF& box, double corner) {
@@ -30,5 +31,7 @@ void TextShowUI::prepareText(const QString& text) {
     if (!_spare || text == _field->text())
         return;
     fill(*_spare, text);
-    Display::root().rasterizeAhead(*_spare);
+    // The large characters in this frame, and the pinyin and marks around them in the next.
+    Display::root().rasterizeAhead(_spare->getMainTF());
+    Clock::after(1, {this, [this] { Display::root().rasterizeAhead(*_spare); }});
 }
