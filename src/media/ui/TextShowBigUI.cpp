@@ -15,9 +15,8 @@ TextShowBigUI::TextShowBigUI(const MediaPyUtil& lookup) : TextShowUI(Global::WID
         format.leading = 12;
     }
     addFields([&]() -> Ref<QvTextField> {
-        Ref<QvTextField> field = make<QvTextField>();
-        if (pinyin)
-            field = make<QvPyTextField>(lookup);
+        const Ref<QvTextField> field =
+            pinyin ? Ref<QvTextField>(make<QvPyTextField>(lookup)) : make<QvTextField>();
         field->setDefaultTextFormat(format);
         field->setWidth(_width);
         field->setWordWrap(true);

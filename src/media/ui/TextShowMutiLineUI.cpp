@@ -49,7 +49,7 @@ void TextShowMutiLineUI::showAround(const QStringList& lines, int middle) {
     // row that comes in.
     const int rows = static_cast<int>(_rows.size());
     if (const int shown = std::exchange(_shownMiddle, middle);
-        shown != kNone && std::abs(middle - shown) < rows) {
+        shown >= 0 && std::abs(middle - shown) < rows) {
         std::ranges::rotate(_rows, _rows.begin() + (middle - shown + rows) % rows);
         // Read from the top down, as they are placed.
         const int first = childIndex(_focusBar) + 1;
