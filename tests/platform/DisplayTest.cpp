@@ -395,7 +395,7 @@ TEST_F(DisplayTest, APictureScaledAsItIsDecodedLooksAsItWouldScaledOnTheScreen) 
     EXPECT_LE(largest, 1);
 }
 
-TEST_F(DisplayTest, APictureBeingScaledForAnOwnerThatHasGoneIsDropped) {
+TEST_F(DisplayTest, APictureScaledOverFramesIsDroppedWithItsOwnerHalfway) {
     QImage image(80, 40, QImage::Format_ARGB32);
     image.fill(0x80FF0000);
     QBuffer buffer;
@@ -405,6 +405,8 @@ TEST_F(DisplayTest, APictureBeingScaledForAnOwnerThatHasGoneIsDropped) {
     Bitmap::decode(buffer.data(), QSize(800, 400), {owner.get(), [&arrived] { arrived = true; }});
     Clock::step();
     Loop::settle();
+    // Decoded, and still being scaled.
+    EXPECT_FALSE(arrived);
     owner = nullptr;
     for (int frame = 0; frame < Clock::kFrameRate; ++frame) {
         Clock::step();
