@@ -1,5 +1,6 @@
 #include "frame/base/CustomEvent.h"
 #include "frame/ui/Global.h"
+#include "media/ui/TextShowBigUI.h"
 #include "media/ui/TextShowModeAlert.h"
 #include "media/ui/TextShowMutiLineUI.h"
 #include "platform/display/Display.h"
@@ -65,4 +66,38 @@ TEST_F(TextShowModesTest, FiveLinesCentreOnTheRightCopyOfARefrain) {
     view->update(lines, "丁", 3);
     view->update(lines, "甲", 4);
     EXPECT_EQ(driver().texts().join(' '), "丙 丁 甲 戊");
+}
+
+TEST_F(TextShowModesTest, FiveLinesFollowTheSongForwardBackAndAcrossJumps) {
+    const QStringList lines{"一", "二", "三", "四", "五", "六", "七", "八"};
+    const auto view = Display::root().addNew<TextShowMutiLineUI>();
+    view->update(lines, {}, -1);
+    const std::pair<int, const char*> steps[] = {
+        {1, "一 二 三 四"},    {2, "一 二 三 四 五"}, {3, "二 三 四 五 六"}, {2, "一 二 三 四 五"},
+        {6, "五 六 七 八"},    {4, "三 四 五 六 七"}, {7, "六 七 八"},       {0, "一 二 三"},
+        {5, "四 五 六 七 八"}, {5, "四 五 六 七 八"},
+    };
+    for (const auto& [index, shown] : steps) {
+        view->update(lines, lines[index], index);
+        EXPECT_EQ(driver().texts().join(' '), shown) << "at line " << index;
+        EXPECT_EQ(view->getCurHzString(), lines[index]);
+    }
+}
+
+TEST_F(TextShowModesTest, ALineMadeReadyAheadShowsOnlyWhenItComes) {
+    Global::setPyOnOffMode(false);
+    const QStringList lines{"太阳出来", "小鸟叫", "上学去"};
+    const auto view = Display::root().addNew<TextShowBigUI>(MediaPyUtil());
+    view->update(lines, lines[0], 0);
+    view->prepare(lines[1]);
+    EXPECT_EQ(driver().texts(), QStringList{"太阳出来"});
+    view->update(lines, lines[1], 1);
+    EXPECT_EQ(driver().texts(), QStringList{"小鸟叫"});
+    EXPECT_EQ(view->getCurHzString(), "小鸟叫");
+    // A line other than the one made ready, as after a seek.
+    view->prepare(lines[2]);
+    view->update(lines, lines[0], 0);
+    EXPECT_EQ(driver().texts(), QStringList{"太阳出来"});
+    view->update(lines, lines[2], 2);
+    EXPECT_EQ(driver().texts(), QStringList{"上学去"});
 }

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <map>
+
 namespace {
 
 constexpr Argb kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
@@ -319,6 +321,29 @@ TEST_F(DisplayTest, ARestKeepsTheBitmapsOfWhatIsShownThoughNoLatePaintingTouched
     EXPECT_EQ(still->paintings, 1);
 }
 
+TEST_F(DisplayTest, AnElementPaintedAheadOutOfSightShowsWithoutBeingPaintedAgain) {
+    Display::root().setSize({1280, 720});
+    const auto holder = Display::root().addNew<Container>();
+    holder->setPosition({100, 50});
+    holder->setScale(1.5);
+    const auto ahead = make<CountedArtwork>();
+    holder->addChild(ahead.get());
+    ahead->setVisible(false);
+    Screen screen;
+    screen.refresh();
+
+    Display::root().rasterizeAhead(*ahead);
+    EXPECT_EQ(ahead->paintings, 1);
+    EXPECT_EQ(screen.image.pixel(200, 150), 0xFF000000);
+    // Moved, as a view that is centred again after its text has changed would be.
+    holder->setPosition({120, 60});
+    ahead->setVisible(true);
+    screen.refresh();
+    EXPECT_EQ(ahead->paintings, 1);
+    EXPECT_EQ(screen.image.pixel(200, 150), kRed);
+    EXPECT_EQ(screen.image.pixel(130, 70), 0xFF000000);
+}
+
 TEST_F(DisplayTest, OnlyAChangeThatShowsIsPainted) {
     block(Display::root(), {0, 0, 1280, 720}, kBlue);
     const auto small = block(Display::root(), {0, 0, 20, 20}, kRed);
@@ -378,31 +403,57 @@ TEST_F(DisplayTest, APictureScaledAsItIsDecodedLooksAsItWouldScaledOnTheScreen) 
     }
     QBuffer buffer;
     image.save(&buffer, "PNG");
-    // Wider than the picture's shape, so that it covers the height and spills past it.
-    std::vector<Ref<Bitmap>> decoded;
-    for (const QSize cover : {QSize(120, 50), QSize()})
-        Bitmap::decode(buffer.data(), cover,
-                       {Run::owner(), [&](const Ref<Bitmap>& bitmap) { decoded.push_back(bitmap); }});
-    Loop::settle();
-    ASSERT_EQ(decoded.size(), 2U);
-    const Bitmap& ready = *decoded[0];
-    ASSERT_EQ(QSize(ready.pixelWidth(), ready.pixelHeight()), QSize(120, 60));
-    EXPECT_EQ(QSize(decoded[1]->pixelWidth(), decoded[1]->pixelHeight()), QSize(80, 40));
+    // Wider than the picture's shape, so that it covers the height and spills past it; high enough to be
+    // scaled in several bands.
+    const QSize covers[] = {QSize(360, 150), QSize(40, 16), QSize()};
+    std::map<int, Ref<Bitmap>> decoded;
+    for (int i = 0; i < std::ssize(covers); ++i)
+        Bitmap::decode(buffer.data(), covers[i],
+                       {Run::owner(), [&decoded, i](const Ref<Bitmap>& bitmap) { decoded[i] = bitmap; }});
+    for (int frame = 0; frame < Clock::kFrameRate && decoded.size() < 3; ++frame) {
+        Clock::step();
+        Loop::settle();
+    }
+    ASSERT_EQ(decoded.size(), 3U);
+    const auto sizeOf = [](const Bitmap& bitmap) { return QSize(bitmap.pixelWidth(), bitmap.pixelHeight()); };
+    EXPECT_EQ(sizeOf(*decoded[1]), QSize(40, 20));
+    EXPECT_EQ(sizeOf(*decoded[2]), QSize(80, 40));
 
+    const Bitmap& ready = *decoded[0];
+    ASSERT_EQ(sizeOf(ready), QSize(360, 180));
     const auto shown = make<Container>();
-    shown->addChild(decoded[1].get());
-    decoded[1]->setScaleX(1.5);
-    decoded[1]->setScaleY(1.5);
-    const auto enlarged = make<Bitmap>(120, 60, kWhite);
+    shown->addChild(decoded[2].get());
+    decoded[2]->setScale(4.5);
+    const auto enlarged = make<Bitmap>(360, 180, kWhite);
     enlarged->draw(*shown);
     int largest = 0;
-    for (int y = 0; y < 60; ++y) {
-        for (int x = 0; x < 120; ++x) {
+    for (int y = 0; y < 180; ++y) {
+        for (int x = 0; x < 360; ++x) {
             const Argb one = ready.pixel(x, y), other = enlarged->pixel(x, y);
-            for (int shift : {0, 8, 16})
+            for (int shift : {0, 8, 16, 24})
                 largest =
                     std::max(largest, std::abs(int((one >> shift) & 0xFF) - int((other >> shift) & 0xFF)));
         }
     }
-    EXPECT_LE(largest, 6);
+    EXPECT_LE(largest, 1);
+}
+
+TEST_F(DisplayTest, APictureScaledOverFramesIsDroppedWithItsOwnerHalfway) {
+    QImage image(80, 40, QImage::Format_ARGB32);
+    image.fill(0x80FF0000);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    auto owner = make<Object>();
+    bool arrived = false;
+    Bitmap::decode(buffer.data(), QSize(800, 400), {owner.get(), [&arrived] { arrived = true; }});
+    Clock::step();
+    Loop::settle();
+    // Decoded, and still being scaled.
+    EXPECT_FALSE(arrived);
+    owner = nullptr;
+    for (int frame = 0; frame < Clock::kFrameRate; ++frame) {
+        Clock::step();
+        Loop::settle();
+    }
+    EXPECT_FALSE(arrived);
 }

@@ -24,6 +24,9 @@ constexpr int kEndDelay = 3000;
 constexpr int kMarqueePause = 3000;
 constexpr double kMarqueeStep = 2;
 constexpr int kLayoutVariants = 3;
+/// After a line has come, the next is made ready once the frames around its change are over: the picture
+/// that comes with it fades in and the one after is decoded.
+constexpr int kPrepareDelay = 1500;
 
 enum class Subtitles { OneLine, TwoLines, Poem, Wrapped };
 
@@ -151,6 +154,7 @@ void BaseMediaSprite::addSubtitles() {
     _item.subtitles->setPosition(area->position());
     _item.subtitles->addEventListener(CustomEvent::UPDATE_LINE, this, [this](const CustomEvent& e) {
         updateTextModeUI(getStringAll(), getCurHzStringLine(), e._info.toInt());
+        _prepareDelay.once(kPrepareDelay, {this, [this, next = e._info.toInt() + 1] { prepareLine(next); }});
     });
     _item.subtitles->_loadComplete = {this, [this](bool read) {
                                           addChild(_item.subtitles);
@@ -273,6 +277,13 @@ void BaseMediaSprite::updateTextModeUI(const QStringList& lines, const QString& 
         view->setPosition((_width - view->width()) / 2, (_height - view->height()) / 2);
 }
 
+void BaseMediaSprite::prepareLine(int index) {
+    const auto& subtitles = _item.subtitles;
+    if (_item.modeView && _item.textWindow->visible() && subtitles && subtitles->_kscInfo &&
+        index < subtitles->_kscInfo->totalLine())
+        _item.modeView->prepare(subtitles->_kscInfo->textAt(index));
+}
+
 void BaseMediaSprite::setSubtitleShow(bool show) {
     if (!_item.layout)
         return;
@@ -327,7 +338,7 @@ bool BaseMediaSprite::scroll(bool (ReadingText::*move)(int)) {
 
 void BaseMediaSprite::abandonItem() {
     dropCallbacks();
-    for (Timer* timer : {&_readyDelay, &_endDelay, &_marqueePause, &_drive})
+    for (Timer* timer : {&_readyDelay, &_endDelay, &_marqueePause, &_drive, &_prepareDelay})
         timer->stop();
     if (_item.audio)
         _item.audio->unload();

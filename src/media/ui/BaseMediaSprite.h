@@ -55,6 +55,8 @@ public:
     /// With `change` the view of the mode is built anew even when the mode is the same.
     void onTextShowModeChange(int mode, bool change);
     void updateTextModeUI(const QStringList& lines, const QString& current, int index = -1);
+    /// Lets the text-show view make the line of that index ready before it comes.
+    void prepareLine(int index);
     void setSubtitleShow(bool show);
 
     /// True when the layout has arrived; false when it, or after it the audio, could not be read.
@@ -98,5 +100,5 @@ private:
     int _textShowMode = 0;
     bool _loadOk = false;
     Item _item;
-    Timer _readyDelay, _endDelay, _marqueePause, _drive;
+    Timer _readyDelay, _endDelay, _marqueePause, _drive, _prepareDelay;
 };

@@ -5,32 +5,44 @@
 
 TextShowBigUI::TextShowBigUI(const MediaPyUtil& lookup) : TextShowUI(Global::WIDTH - 60) {
     TextFormat format = AppStyle::getEngFormat(138, Align::Center);
-    if (Global::pyIsShowOn()) {
-        _field = _pinyinField = addNew<QvPyTextField>(lookup);
+    const bool pinyin = Global::pyIsShowOn();
+    if (pinyin) {
         format.leading = 42;
         format.letterSpacing = 2;
         if (!lookup.mediaPyInfo())
             Global::alert("暂不支持显示拼音");
     } else {
-        _field = addNew<QvTextField>();
         format.leading = 12;
     }
-    _field->setDefaultTextFormat(format);
-    _field->setWidth(_width);
-    _field->setWordWrap(true);
+    addFields([&]() -> Ref<QvTextField> {
+        const Ref<QvTextField> field =
+            pinyin ? Ref<QvTextField>(make<QvPyTextField>(lookup)) : make<QvTextField>();
+        field->setDefaultTextFormat(format);
+        field->setWidth(_width);
+        field->setWordWrap(true);
+        return field;
+    });
+}
+
+QString TextShowBigUI::shownLine(QString text) {
+    return orEmpty(CommUtil::replacePunctuation(text.remove('\r').remove('\n')));
 }
 
 bool TextShowBigUI::update(const QStringList& lines, const QString& current, int /*index*/) {
     if (lines.isEmpty())
         return false;
-    QString text = current.isNull() ? lines.first() : current;
-    _field->setText(orEmpty(CommUtil::replacePunctuation(text.remove('\r').remove('\n'))));
+    showText(shownLine(current.isNull() ? lines.first() : current));
     // The first row of pinyin lies above the field's own height.
     _height = qRound(_field->getMainTF().y() + _field->height()) + 20;
     drawBox(QRect(0, 0, _width, _height), 20);
     return true;
 }
 
+void TextShowBigUI::prepare(const QString& coming) {
+    prepareText(shownLine(coming));
+}
+
 QString TextShowBigUI::getCurHzString() const {
-    return _pinyinField ? _pinyinField->getCurPys() : _field->text();
+    const auto* pinyin = dynamic_cast<const QvPyTextField*>(_field.get());
+    return pinyin ? pinyin->getCurPys() : _field->text();
 }

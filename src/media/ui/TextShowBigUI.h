@@ -9,11 +9,11 @@ public:
     explicit TextShowBigUI(const MediaPyUtil& lookup);
 
     bool update(const QStringList& lines, const QString& current, int index) override;
+    void prepare(const QString& coming) override;
     /// With pinyin, the syllables of the line.
     QString getCurHzString() const override;
 
 private:
-    Ref<QvTextField> _field;
-    /// The same field, or null without pinyin.
-    Ref<QvPyTextField> _pinyinField;
+    /// The line as the field shows it.
+    static QString shownLine(QString text);
 };

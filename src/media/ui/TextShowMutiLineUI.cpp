@@ -4,6 +4,8 @@
 #include "frame/ui/AppStyle.h"
 #include "frame/utils/CommUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kMargin = 5;
@@ -43,6 +45,17 @@ bool TextShowMutiLineUI::update(const QStringList& lines, const QString& current
 }
 
 void TextShowMutiLineUI::showAround(const QStringList& lines, int middle) {
+    // A row that stays in view keeps its line and only moves, so that a step to the next line paints only the
+    // row that comes in.
+    const int rows = static_cast<int>(_rows.size());
+    if (const int shown = std::exchange(_shownMiddle, middle);
+        shown >= 0 && std::abs(middle - shown) < rows) {
+        std::ranges::rotate(_rows, _rows.begin() + (middle - shown + rows) % rows);
+        // Read from the top down, as they are placed.
+        const int first = childIndex(_focusBar) + 1;
+        for (int row = 0; row < rows; ++row)
+            addChildAt(_rows[row], first + row);
+    }
     _focusBar->drawing().clear();
     double y = kFirstRowTop;
     int line = middle - static_cast<int>(_rows.size()) / 2;

@@ -19,4 +19,6 @@ private:
     std::array<Ref<QvTextField>, 5> _rows;
     QString _curText;
     int _previousIndex = -1;
+    /// The line on the bar at the last showing, -1 before the first.
+    int _shownMiddle = -1;
 };

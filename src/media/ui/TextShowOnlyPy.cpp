@@ -3,15 +3,24 @@
 #include "dataserver/model/MediaModel.h"
 #include "frame/ui/AppStyle.h"
 
+namespace {
+
+constexpr int kPadding = 30;
+
+} // namespace
+
 TextShowOnlyPy::TextShowOnlyPy(const MediaInfo* item)
     : TextShowUI(Global::WIDTH - 60),
-      _lookup(item ? MediaModel::getInstance().getMediaPyInfo(item->tname(), item->_avtid) : std::nullopt),
-      _field(addNew<QvTextField>()) {
+      _lookup(item ? MediaModel::getInstance().getMediaPyInfo(item->tname(), item->_avtid) : std::nullopt) {
     if (!_lookup.mediaPyInfo())
         Global::alert(kNoPinyin);
-    _field->setDefaultTextFormat(AppStyle::getPyFormat(120, Align::Center));
-    _field->setWidth(_width);
-    _field->setWordWrap(true);
+    addFields([this] {
+        const auto field = make<QvTextField>();
+        field->setDefaultTextFormat(AppStyle::getPyFormat(120, Align::Center));
+        field->setWidth(_width);
+        field->setWordWrap(true);
+        return field;
+    });
 }
 
 bool TextShowOnlyPy::update(const QStringList& lines, const QString& current, int /*index*/) {
@@ -21,9 +30,18 @@ bool TextShowOnlyPy::update(const QStringList& lines, const QString& current, in
     setVisible(!pinyin.isEmpty());
     if (pinyin.isEmpty())
         return false;
-    _field->setText(pinyin);
-    const int height = qRound(_field->textHeight()) + 30;
-    _field->setHeight(height);
+    showText(pinyin);
+    const int height = static_cast<int>(_field->height());
     drawBox(QRectF(0, 0, _width, height).adjusted(-5, -5, 5, 5), 20);
     return std::exchange(_height, height) != height;
+}
+
+void TextShowOnlyPy::prepare(const QString& coming) {
+    if (const QString pinyin = _lookup.getPy(coming); !pinyin.isEmpty())
+        prepareText(pinyin);
+}
+
+void TextShowOnlyPy::fill(QvTextField& field, const QString& text) {
+    field.setText(text);
+    field.setHeight(qRound(field.textHeight()) + kPadding);
 }

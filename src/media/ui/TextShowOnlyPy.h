@@ -13,9 +13,11 @@ public:
     explicit TextShowOnlyPy(const MediaInfo* item = nullptr);
 
     bool update(const QStringList& lines, const QString& current, int index) override;
+    void prepare(const QString& coming) override;
     QString getCurHzString() const override { return _field->text(); }
 
 private:
+    void fill(QvTextField& field, const QString& text) override;
+
     MediaPyUtil _lookup;
-    Ref<QvTextField> _field;
 };

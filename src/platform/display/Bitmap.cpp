@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Images.h"
 #include "platform/display/PixelMemory.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int kLongestSide = 8192;
+/// A picture that is scaled as it is decoded gets this many rows a frame.
+constexpr int kRowsAFrame = 96;
 
 } // namespace
 
@@ -40,22 +43,59 @@ void Bitmap::decode(const QByteArray& bytes, Callback<void(Ref<Bitmap>)> done) {
 }
 
 void Bitmap::decode(const QByteArray& bytes, QSize cover, Callback<void(Ref<Bitmap>)> done) {
-    Loop::compute<QImage>(
-        [bytes, cover] {
-            QImage image = Images::decode(bytes);
-            if (image.isNull() || cover.isEmpty())
-                return image;
-            const QSize size = image.size()
-                                   .scaled(cover, Qt::KeepAspectRatioByExpanding)
-                                   .boundedTo({kLongestSide, kLongestSide});
-            if (size == image.size() || size.isEmpty())
-                return image;
-            QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            scaled.convertTo(image.format());
-            return scaled;
+    Loop::compute<QImage>([bytes] { return Images::decode(bytes); },
+                          {done.owner(), [cover, done](const QImage& image) {
+                               if (image.isNull())
+                                   return done(nullptr);
+                               if (cover.isEmpty())
+                                   return done(Ref<Bitmap>::adopt(new Bitmap(image)));
+                               const QSize size = image.size()
+                                                      .scaled(cover, Qt::KeepAspectRatioByExpanding)
+                                                      .boundedTo({kLongestSide, kLongestSide});
+                               if (size == image.size() || size.isEmpty())
+                                   return done(Ref<Bitmap>::adopt(new Bitmap(image)));
+                               // Not in the frame that has decoded it.
+                               const auto scaling = std::make_shared<Scaling>(image, size, done);
+                               Clock::after(1, {done.owner(), [scaling] { scaleBand(scaling); }});
+                           }});
+}
+
+struct Bitmap::Scaling {
+    Scaling(const QImage& source, QSize size, Callback<void(Ref<Bitmap>)> done)
+        : source(source), scaled(size, source.format()), done(std::move(done)) {}
+
+    QImage source;
+    QImage scaled;
+    /// The first row that is still to be drawn.
+    int row = 0;
+    Callback<void(Ref<Bitmap>)> done;
+};
+
+void Bitmap::scaleBand(const std::shared_ptr<Scaling>& scaling) {
+    // A strong reduction blends the whole picture at once; anything else is drawn as the screen would draw
+    // it, a band of rows at a time, in the frames that follow one another.
+    const QSize size = scaling->scaled.size();
+    const bool reduced = size.width() < scaling->source.width() * Images::kPlainReduction &&
+                         size.height() < scaling->source.height() * Images::kPlainReduction;
+    Loop::compute<bool>(
+        [scaling, reduced] {
+            if (scaling->scaled.isNull())
+                return true;
+            // Every pixel of the band is drawn, so what the memory held before does not show.
+            QPainter painter(&scaling->scaled);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            if (!reduced)
+                painter.setClipRect(QRect(0, scaling->row, scaling->scaled.width(), kRowsAFrame));
+            Images::paint(painter, scaling->scaled.rect(), scaling->source);
+            scaling->row = reduced ? scaling->scaled.height() : scaling->row + kRowsAFrame;
+            return scaling->row >= scaling->scaled.height();
         },
-        {done.owner(), [done](const QImage& image) {
-             done(image.isNull() ? nullptr : Ref<Bitmap>::adopt(new Bitmap(image)));
+        {scaling->done.owner(), [scaling](bool finished) {
+             if (scaling->scaled.isNull())
+                 return scaling->done(nullptr);
+             if (finished)
+                 return scaling->done(Ref<Bitmap>::adopt(new Bitmap(scaling->scaled)));
+             Clock::after(1, {scaling->done.owner(), [scaling] { scaleBand(scaling); }});
          }});
 }
 

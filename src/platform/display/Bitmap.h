@@ -20,8 +20,10 @@ public:
     static bool isPicture(const QByteArray& bytes);
     /// The same on the worker thread.
     static void decode(const QByteArray& bytes, Callback<void(Ref<Bitmap>)> done);
-    /// The same, and scaled smoothly there, keeping its shape, until it just covers `cover` pixels; an empty
-    /// `cover` keeps its size. A picture shown at that size then costs the frame that first shows it a copy.
+    /// The same, and scaled smoothly, keeping its shape, until it just covers `cover` pixels; an empty
+    /// `cover` keeps its size. The scaling is spread over the frames that follow, a band of rows in each, and
+    /// looks as the screen would scale the picture. A picture shown at that size then costs the frame that
+    /// first shows it a copy.
     static void decode(const QByteArray& bytes, QSize cover, Callback<void(Ref<Bitmap>)> done);
 
     int pixelWidth() const;
@@ -45,7 +47,12 @@ public:
     const Artwork* artwork() const override { return this; }
 
 private:
+    /// A picture on its way to the size at which it is shown.
+    struct Scaling;
+
     explicit Bitmap(const QImage& pixels);
+    /// Scales the next band of rows on the worker, and the band after it in the next frame.
+    static void scaleBand(const std::shared_ptr<Scaling>& scaling);
 
     QRectF extent() const override { return bounds(); }
     void paint(QPainter& painter) const override;

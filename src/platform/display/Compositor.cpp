@@ -280,3 +280,12 @@ void composite(QPainter& painter, const PaintList& items, const QRect& area, Cac
         paint(painter, step, caching);
     painter.setOpacity(1);
 }
+
+void rasterizeAhead(const PaintList& items) {
+    for (const PaintItem& item : items) {
+        if (item.artwork)
+            rasterOf(item);
+        rasterizeAhead(item.content);
+        rasterizeAhead(item.mask);
+    }
+}

@@ -14,3 +14,5 @@ enum class Ground { Keep, Black };
 /// platform.
 void composite(QPainter& painter, const PaintList& items, const QRect& area, Caching caching,
                Ground ground = Ground::Keep);
+/// Makes the bitmaps that painting the list would make, and paints nothing.
+void rasterizeAhead(const PaintList& items);

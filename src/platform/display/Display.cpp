@@ -1,6 +1,7 @@
 #include "platform/display/Display.h"
 
 #include "platform/core/Run.h"
+#include "platform/display/Renderer.h"
 
 namespace {
 
@@ -40,4 +41,9 @@ QStringList Display::visibleTexts() const {
 void Display::forEachDrawn(
     const std::function<void(const Element&, const Matrix&, const QRectF&)>& visit) const {
     visitDrawn(*this, {}, QRectF(QPointF(), _size), visit);
+}
+
+void Display::rasterizeAhead(const Element& element) const {
+    if (element.onDisplay())
+        Renderer::rasterizeAhead(element);
 }

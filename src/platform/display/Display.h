@@ -28,6 +28,10 @@ public:
     /// part of the screen that the clips around it leave. Masks are not visited.
     void forEachDrawn(const std::function<void(const Element&, const Matrix&, const QRectF&)>& visit) const;
 
+    /// Paints ahead, out of sight, the bitmaps that an element would need where it stands, so that showing it
+    /// later only copies them. For an element that is hidden now and shown in a later frame, unchanged.
+    void rasterizeAhead(const Element& element) const;
+
 private:
     QSize _size{1280, 720};
 };

@@ -10,8 +10,6 @@ constexpr qint64 kMostPixels = 4096 * 4096;
 constexpr double kFarthest = 1e6;
 /// Rounding errors must not add a row of pixels to a picture that fits the screen exactly.
 constexpr double kSlack = 1e-3;
-/// Below this scale, blending four neighbours no longer takes in every pixel.
-constexpr double kPlainReduction = 0.7;
 
 int toPixel(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kFarthest, kFarthest));

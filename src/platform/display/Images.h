@@ -19,6 +19,9 @@ QByteArray formatOf(const QByteArray& bytes);
 /// it.
 QImage decode(const QByteArray& bytes);
 
+/// Below this scale, blending four neighbours no longer takes in every pixel.
+constexpr double kPlainReduction = 0.7;
+
 /// Stretches an image over a rectangle, without the ragged look of a plain reduction.
 void paint(QPainter& painter, const QRectF& rect, const QImage& image);
 

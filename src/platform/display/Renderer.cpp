@@ -192,3 +192,9 @@ void Renderer::draw(const Element& element, const Matrix& matrix, QImage& target
     }
     RasterCache::endRound();
 }
+
+void Renderer::rasterizeAhead(const Element& element) {
+    const Display& display = Display::root();
+    // Counted with the next painting, which keeps them as it keeps its own.
+    ::rasterizeAhead(listContent(element, element.displayMatrix(), QRect(QPoint(), display.size())));
+}

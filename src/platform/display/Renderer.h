@@ -26,6 +26,8 @@ public:
 
     /// Paints the content of an element over the pixels of an image.
     static void draw(const Element& element, const Matrix& matrix, QImage& target);
+    /// Makes the bitmaps of an element's content where it would show on the display, visible or not.
+    static void rasterizeAhead(const Element& element);
 
 private:
     struct State;
