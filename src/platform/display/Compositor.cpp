@@ -215,12 +215,9 @@ void paintAside(QImage& image, const PaintList& items, const QRect& area, Cachin
     composite(painter, items, area, caching);
 }
 
-/// How much of each pixel of `rect` the piece of an outline covers, in the top left corner of `image`.
+/// How much of each pixel of `rect` the piece of an outline covers, in a clear image of the rectangle's size.
 void coverPiece(QImage& image, const QPolygonF& piece, Qt::FillRule rule, const QRect& rect) {
     QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(QRect(QPoint(), rect.size()), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -253,25 +250,20 @@ void paintLayer(QPainter& painter, const PaintItem& layer, const QRect& area, Ca
             painter.restore();
         }
         const QRegion edge = QRegion(part) - middle;
-        QSize largest;
-        for (const QRect& rect : edge)
-            largest = largest.expandedTo(rect.size());
-        QImage image, cover;
         for (const QRect& rect : edge) {
             const QPolygonF piece = clipped(outline, rect);
             if (piece.size() < 3)
                 continue;
-            if (image.isNull()) {
-                image = PixelMemory::blankImage(largest);
-                cover = PixelMemory::blankImage(largest);
-            }
+            QImage image = PixelMemory::blankImage(rect.size()), cover = PixelMemory::blankImage(rect.size());
+            if (image.isNull() || cover.isNull())
+                continue;
             paintAside(image, layer.content, rect, caching);
             coverPiece(cover, piece, shape->fillRule(), rect);
             QPainter masker(&image);
             masker.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            masker.drawImage(0, 0, cover, 0, 0, rect.width(), rect.height());
+            masker.drawImage(0, 0, cover);
             masker.end();
-            painter.drawImage(rect.topLeft(), image, QRect(QPoint(), rect.size()));
+            painter.drawImage(rect.topLeft(), image);
         }
         return;
     }
