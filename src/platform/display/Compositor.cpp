@@ -175,15 +175,17 @@ QRect hiddenBy(const Step& step, Caching caching) {
     if (item.alpha < 1)
         return {};
     if (!item.artwork) {
-        // Opaque artwork in a shape hides what lies behind the inside of the shape.
+        // Opaque artwork in a shape hides what lies behind the inside of the shape. Of several pieces only
+        // the plain shapes are looked at, so that none is made into a bitmap that this painting may not need.
         const auto shape = shapeOf(item.mask);
         if (!shape || !item.outline.isEmpty())
             return {};
+        const Caching looking = item.content.size() == 1 ? caching : Caching::Off;
         QRect largest;
         for (const PaintItem& content : item.content) {
             if (!content.artwork)
                 continue;
-            const QRect hidden = hiddenBy(plan(content, content.bounds, caching), caching);
+            const QRect hidden = hiddenBy(plan(content, content.bounds, looking), looking);
             if (hidden.width() * hidden.height() > largest.width() * largest.height())
                 largest = hidden;
         }
