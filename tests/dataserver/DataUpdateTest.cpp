@@ -313,8 +313,8 @@ TEST_F(DataUpdateTest, AnOptionalFileIsReplacedOnlyByANewerUsableOne) {
 }
 
 TEST_F(DataUpdateTest, TheLogSendsEarlierDaysUntilTheServerHasTakenThem) {
-    for (const auto& [key, value] : {std::pair{"dyd", 12}, {"dyd", 8}, {"time", 1}, {"lyl = 5, dyd", 1}})
-        LogModel::getInstansce().setInfo(key, value);
+    LogModel::getInstansce().add({{"dyd", 12}, {"time", 1}, {"lyl = 5, dyd", 1}, {"lyl", 0}});
+    LogModel::getInstansce().setInfo("dyd", 8);
     site.server->setFault(Fault::Refuse);
     restartOn(19);
     LogModel::getInstansce().setInfo("app_c", 1);

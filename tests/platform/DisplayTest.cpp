@@ -125,6 +125,14 @@ TEST_F(DisplayTest, AMaskOfOneShapeShowsWhatAnyOtherMaskWould) {
         [](Drawing& d) {
             d.fillPolygon({{0, 0}, {60, 10}, {20, 55}}, 0);
         },
+        // Not convex.
+        [](Drawing& d) {
+            d.fillPolygon({{0, 0}, {60, 0}, {60, 15}, {35, 15}, {35, 60}, {20, 60}, {20, 15}, {0, 15}}, 0);
+        },
+        // A disc that has opened beyond the picture's edges.
+        [](Drawing& d) {
+            d.fillCircle({28, 30}, 48, 0);
+        },
     };
     for (const auto& shape : shapes) {
         Ref<Bitmap> pictures[2];
@@ -155,6 +163,25 @@ TEST_F(DisplayTest, AMaskOfOneShapeShowsWhatAnyOtherMaskWould) {
         EXPECT_EQ(pictures[true]->pixel(1, 1), kWhite);
         EXPECT_EQ(pictures[true]->pixel(50, 45), kBlue);
     }
+}
+
+TEST_F(DisplayTest, WhatAnOpaqueSheetInADiscCoversIsNotPainted) {
+    const auto root = make<Container>();
+    const auto behind = root->addNew<CountedArtwork>();
+    behind->setPosition(-50, -30);
+    // A sheet as the games make one: a white page with a character on it.
+    const auto sheet = block(*root, {-10, -10, 120, 120}, 0xFFFFFF);
+    block(*sheet, {40, 40, 20, 20}, 0x0000FF);
+    const auto mask = root->addNew<Container>();
+    mask->drawing().fillCircle({50, 50}, 200, 0);
+    sheet->setMask(mask);
+    const auto shot = picture(*root);
+    EXPECT_EQ(behind->paintings, 0);
+    EXPECT_EQ(shot->pixel(50, 50), kBlue);
+
+    mask->setScale(0.1);
+    EXPECT_EQ(picture(*root)->pixel(90, 90), kRed);
+    EXPECT_EQ(behind->paintings, 1);
 }
 
 TEST_F(DisplayTest, ACardTurningOverShowsWhatLiesBesideItAtEveryFrame) {

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <ranges>
+
 namespace {
 
 const QStringList kCounters{LogModel::APP_C, LogModel::APP_T, LogModel::XYX1, LogModel::XYX2, LogModel::XYX3,
@@ -32,13 +34,17 @@ void LogModel::openFile() {
             kCounters.join(" INTEGER, ") + " INTEGER)");
 }
 
-void LogModel::setInfo(const QString& key, int value) {
-    if (value == 0 || !kCounters.contains(key))
+void LogModel::add(const Counts& counts) {
+    const auto counted = [](const auto& count) {
+        return count.second != 0 && kCounters.contains(count.first);
+    };
+    if (std::ranges::none_of(counts, counted))
         return;
     const QString today = TimeUtil::getCurTime();
     begin();
     execute("INSERT OR IGNORE INTO log VALUES (?" + QString(", 0").repeated(kCounters.size()) + ")", {today});
-    execute(QString("UPDATE log SET %1 = %1 + ? WHERE time = ?").arg(key), {value, today});
+    for (const auto& [key, value] : counts | std::views::filter(counted))
+        execute(QString("UPDATE log SET %1 = %1 + ? WHERE time = ?").arg(key), {value, today});
     commit();
 }
 

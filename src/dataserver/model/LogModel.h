@@ -14,8 +14,13 @@ public:
     static LogModel& getInstansce();
     LogModel();
 
+    using Counts = std::vector<std::pair<QString, int>>;
+
     /// Adds to one of today's counters; any other key is ignored.
-    void setInfo(const QString& key, int value);
+    void setInfo(const QString& key, int value) { add({{key, value}}); }
+    /// Adds to several of today's counters in one transaction, which costs a box with slow storage one
+    /// write in place of one for each; any other key is ignored.
+    void add(const Counts& counts);
     using SqliteUtil::release;
     /// Opens the log again after a `release`.
     void openFile();

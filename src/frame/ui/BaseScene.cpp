@@ -129,7 +129,12 @@ void BaseScene::resumeSceneAll() {
 }
 
 void BaseScene::saveLogAll() {
-    forEachScene(&BaseScene::saveLogToDatabase);
+    LogModel::Counts counts;
+    for (const auto& scene : _sceneArray) {
+        if (!scene->hasEnded())
+            counts.push_back(scene->takeUsage());
+    }
+    LogModel::getInstansce().add(counts);
 }
 
 QStringList BaseScene::sceneNames() {
@@ -309,12 +314,15 @@ Ref<MovieClip> BaseScene::addCornerButton(const QString& className, Align side) 
     return button;
 }
 
-void BaseScene::saveLogToDatabase() {
+std::pair<QString, int> BaseScene::takeUsage() {
     const qint64 now = secondsNow();
     const qint64 seconds = now - std::exchange(_reportTime, now);
     // A box without a clock battery jumps by years when it learns the time from the network.
-    LogModel::getInstansce().setInfo(
-        usageKey(), seconds > 0 && seconds <= kLongestBooking ? static_cast<int>(seconds) : 0);
+    return {usageKey(), seconds > 0 && seconds <= kLongestBooking ? static_cast<int>(seconds) : 0};
+}
+
+void BaseScene::saveLogToDatabase() {
+    LogModel::getInstansce().add({takeUsage()});
 }
 
 void BaseScene::openPdSoundPlayer() {

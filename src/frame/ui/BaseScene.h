@@ -129,6 +129,9 @@ protected:
 private:
     static void refreshSnapshot();
 
+    /// The scene's counter in the usage log and the seconds since the last report, which start again.
+    std::pair<QString, int> takeUsage();
+
     void enterAnimation();
     void exitAnimation();
     void remove();

@@ -69,18 +69,50 @@ void DuyiDuScene::releaseCovers(std::optional<int> page) {
     }
 }
 
+std::optional<int> DuyiDuScene::besideIndex(int slot) const {
+    const int beside = slot < PAGE_ITEM_MAX ? _coveredPage + 1 : _coveredPage - 1;
+    const int index = beside * PAGE_ITEM_MAX + slot % PAGE_ITEM_MAX;
+    return beside >= 0 && index < itemCount() ? std::optional(index) : std::nullopt;
+}
+
 void DuyiDuScene::loadNextCover() {
     constexpr int kBeside = 2 * PAGE_ITEM_MAX;
-    for (; _nextCover < kBeside; ++_nextCover) {
-        const int beside = _nextCover < PAGE_ITEM_MAX ? _coveredPage + 1 : _coveredPage - 1;
-        const int index = beside * PAGE_ITEM_MAX + _nextCover % PAGE_ITEM_MAX;
-        if (beside >= 0 && index < itemCount() && !_list[index]->hasImage()) {
-            _list[index]->getImage();
-            ++_nextCover;
-            return;
+    for (bool started = false; _nextCover < kBeside && !started; ++_nextCover) {
+        if (const auto index = besideIndex(_nextCover); index && !_list[*index]->hasImage())
+            started = _list[*index]->getImage() != nullptr;
+    }
+    // A cover that has come is also scaled as a turn will show it, one a frame, so that the turn only
+    // copies it.
+    bool waiting = _nextCover < kBeside, scaled = false;
+    for (int slot = 0; slot < kBeside; ++slot) {
+        const auto index = besideIndex(slot);
+        ImageSprite* cover = index && _list[*index]->hasImage() ? _list[*index]->getImage() : nullptr;
+        if (!cover || _scaledCovers.contains(cover->serial()) || (!cover->loading() && !cover->isLoaded()))
+            continue;
+        if (cover->loading() || scaled) {
+            waiting = true;
+        } else {
+            scaleAsShown(*cover);
+            _scaledCovers.insert(cover->serial());
+            scaled = true;
         }
     }
-    _coversAhead.stop();
+    if (!waiting)
+        _coversAhead.stop();
+}
+
+void DuyiDuScene::scaleAsShown(const ImageSprite& cover) {
+    for (int slot = 0; slot < TYPE_ITEM_MAX; ++slot) {
+        const MovieClip* holder =
+            getMovieClip(getMovieClip(mainMovieClip(), numbered("item", slot)), "image_mc");
+        if (!holder || !holder->visible() || holder->scaleX() != kNormalScale)
+            continue;
+        // Only the scale counts for the bitmap, which the one pixel drawn into makes and keeps.
+        Matrix shown = holder->displayMatrix();
+        shown.tx = shown.ty = 0;
+        _scaler->draw(cover, shown);
+        return;
+    }
 }
 
 void DuyiDuScene::draw() {
@@ -102,6 +134,7 @@ void DuyiDuScene::drawCells() {
         releaseCovers(page());
         _coveredPage = page();
         _nextCover = 0;
+        _scaledCovers.clear();
         _coversAhead.everyFrame({this, [this] { loadNextCover(); }});
     }
     for (int slot = 0; slot < TYPE_ITEM_MAX; ++slot) {

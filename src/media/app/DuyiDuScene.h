@@ -3,6 +3,9 @@
 #include "dataserver/entry/MediaInfo.h"
 #include "frame/ui/BaseScene.h"
 #include "media/ui/Marquee.h"
+#include "platform/display/Bitmap.h"
+
+#include <QSet>
 
 #include <optional>
 
@@ -28,8 +31,13 @@ private:
     void setList(QList<Ref<MediaInfo>> list);
     /// Releases the covers of every page kept, or of those too far from `page` when one is given.
     void releaseCovers(std::optional<int> page = std::nullopt);
+    /// The item of one of the pages beside the covered one: slots 0 to 5 on the next page, 6 to 11 on the one
+    /// before; none past the catalogue's ends.
+    std::optional<int> besideIndex(int slot) const;
     /// Loads one cover of the pages beside the current one a frame, so that a turn finds them ready.
     void loadNextCover();
+    /// Makes the bitmap of a cover at the scale of a cell without the focus.
+    void scaleAsShown(const ImageSprite& cover);
     int itemCount() const { return static_cast<int>(_list.size()); }
     int page() const { return _curItem / PAGE_ITEM_MAX; }
 
@@ -57,6 +65,9 @@ private:
     int _coveredPage = kNoPage;
     /// Of the covers beside that page, the next to load: 0 to 5 on the next page, 6 to 11 on the one before.
     int _nextCover = 0;
+    /// The covers beside that have been scaled as they will be shown, by serial.
+    QSet<quint64> _scaledCovers;
+    Ref<Bitmap> _scaler = make<Bitmap>(1, 1);
     Timer _coversAhead;
     Row _row = TYPE_MENU;
     int _curTab = 0;

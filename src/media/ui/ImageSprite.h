@@ -25,6 +25,8 @@ public:
     /// A picture decoded already; null as for one that could not be.
     void show(const Ref<Bitmap>& picture, bool bFill = true);
     bool isLoaded() const { return _loaded; }
+    /// A picture is on its way.
+    bool loading() const { return _loader != nullptr; }
     /// Also forgets the callback.
     void unload() override;
 

@@ -112,6 +112,87 @@ QRect insideOf(const QPainterPath& shape) {
     return {};
 }
 
+/// A shape's outline in straight lines, finer than a pixel would show.
+QPolygonF outlineOf(const QPainterPath& shape) {
+    constexpr double kFiner = 4;
+    QPolygonF outline = shape.toFillPolygon(QTransform::fromScale(kFiner, kFiner));
+    for (QPointF& point : outline)
+        point /= kFiner;
+    return outline;
+}
+
+/// The part of a closed outline that lies in a rectangle, cut side by side; a shape that is not convex
+/// may leave lines along the rectangle's sides, which enclose nothing.
+QPolygonF clipped(QPolygonF outline, const QRectF& rect) {
+    struct Side {
+        bool across;
+        double limit;
+        bool below;
+    };
+    const Side sides[] = {{false, rect.left(), false},
+                          {false, rect.right(), true},
+                          {true, rect.top(), false},
+                          {true, rect.bottom(), true}};
+    for (const Side& side : sides) {
+        const auto along = [&side](const QPointF& p) { return side.across ? p.y() : p.x(); };
+        const auto inside = [&](const QPointF& p) {
+            return side.below ? along(p) <= side.limit : along(p) >= side.limit;
+        };
+        const auto cut = [&](const QPointF& a, const QPointF& b) {
+            return a + (b - a) * ((side.limit - along(a)) / (along(b) - along(a)));
+        };
+        QPolygonF kept;
+        for (qsizetype i = 0; i < outline.size(); ++i) {
+            const QPointF& from = outline[(i + outline.size() - 1) % outline.size()];
+            const QPointF& to = outline[i];
+            if (inside(to) != inside(from))
+                kept << cut(from, to);
+            if (inside(to))
+                kept << to;
+        }
+        outline = std::move(kept);
+    }
+    return outline;
+}
+
+/// Where an upright line at height `y` runs inside a shape's outline, from the leftmost crossing to the
+/// rightmost one.
+std::optional<std::pair<double, double>> chordOf(const QPolygonF& outline, double y) {
+    std::optional<std::pair<double, double>> chord;
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+        if ((a.y() <= y) == (b.y() <= y))
+            continue;
+        const double x = a.x() + (y - a.y()) / (b.y() - a.y()) * (b.x() - a.x());
+        chord = chord ? std::pair(std::min(chord->first, x), std::max(chord->second, x)) : std::pair(x, x);
+    }
+    return chord;
+}
+
+/// Whole pixels well inside a shape as a stack of bands, each as wide as the shape allows all along it, so
+/// that only a thin rim of a large disc is left to be blended along its edge.
+QRegion bandsInside(const QPainterPath& shape, const QPolygonF& outline, const QRect& part) {
+    constexpr int kBands = 16, kLeastBand = 12;
+    const QRect bounds = Images::snapped(shape.boundingRect()) & part;
+    const int height = std::max(kLeastBand, bounds.height() / kBands);
+    QRegion inside;
+    for (int top = bounds.top(); top <= bounds.bottom(); top += height) {
+        const int bottom = std::min(top + height, bounds.bottom() + 1);
+        // In a convex shape the band lies within the narrower of its chords above and below, which are
+        // taken a pixel further out, so that no pixel of the band is touched by the edge's blending.
+        const auto upper = chordOf(outline, top - 1), lower = chordOf(outline, bottom + 1);
+        if (!upper || !lower)
+            continue;
+        const int left = static_cast<int>(std::ceil(std::max(upper->first, lower->first))) + 1;
+        const int right = static_cast<int>(std::floor(std::min(upper->second, lower->second))) - 1;
+        const QRect band = QRect(left, top, right - left, bottom - top) & part;
+        // A shape that is not convex may bend in between.
+        if (!band.isEmpty() && shape.contains(QRectF(band)))
+            inside += band;
+    }
+    return inside;
+}
+
 /// The pixels that a raster covers opaquely once it is placed, when the placing keeps it upright.
 QRect opaqueOf(const Step& step) {
     if (step.corner)
@@ -126,15 +207,21 @@ QRect hiddenBy(const Step& step, Caching caching) {
     if (item.alpha < 1)
         return {};
     if (!item.artwork) {
-        // A sole opaque picture in a shape hides what lies behind the inside of the shape.
+        // Opaque artwork in a shape hides what lies behind the inside of the shape. Of several pieces only
+        // the plain shapes are looked at, so that none is made into a bitmap that this painting may not need.
         const auto shape = shapeOf(item.mask);
-        if (!shape || !item.outline.isEmpty() || item.content.size() != 1 || !item.content.front().artwork ||
-            item.content.front().alpha < 1)
+        if (!shape || !item.outline.isEmpty())
             return {};
-        const Step content = plan(item.content.front(), item.content.front().bounds, caching);
-        if (!content.raster)
-            return {};
-        return insideOf(*shape) & opaqueOf(content) & step.area;
+        const Caching looking = item.content.size() == 1 ? caching : Caching::Off;
+        QRect largest;
+        for (const PaintItem& content : item.content) {
+            if (!content.artwork)
+                continue;
+            const QRect hidden = hiddenBy(plan(content, content.bounds, looking), looking);
+            if (hidden.width() * hidden.height() > largest.width() * largest.height())
+                largest = hidden;
+        }
+        return insideOf(*shape) & largest & step.area;
     }
     if (!step.straight.isEmpty())
         return step.straight & step.area;
@@ -164,40 +251,55 @@ void paintAside(QImage& image, const PaintList& items, const QRect& area, Cachin
     composite(painter, items, area, caching);
 }
 
+/// How much of each pixel of `rect` the piece of an outline covers, in a clear image of the rectangle's size.
+void coverPiece(QImage& image, const QPolygonF& piece, Qt::FillRule rule, const QRect& rect) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.translate(-rect.topLeft());
+    painter.drawPolygon(piece, rule);
+}
+
 void paintLayer(QPainter& painter, const PaintItem& layer, const QRect& area, Caching caching) {
     if (!layer.outline.isEmpty()) {
         QPainterPath outline;
         outline.addPolygon(layer.outline);
         painter.setClipPath(outline, Qt::IntersectClip);
     }
-    // A mask of one shape is filled with the content in one go, which spares a picture of the mask and its
-    // blending: a disc that opens over the whole screen stays cheap. Well inside the shape an opaque layer
-    // shows its content as it is, which is painted straight onto the target; only the edge needs a picture.
+    // A mask of one shape needs no picture of the whole mask: a disc that opens over the whole screen stays
+    // cheap. Well inside the shape an opaque layer shows its content as it is, which is painted straight
+    // onto the target in bands; only the thin rim left around them is painted aside, piece by piece, and
+    // masked by the piece of the outline that crosses it. Filling the whole outline for each piece, or
+    // filling it with the content as a brush, would cost many times as much as the pixels it touches.
     if (const auto shape = shapeOf(layer.mask)) {
         const QRectF inside = shape->boundingRect() & QRectF(area);
         if (inside.isEmpty())
             return;
         const QRect part = inside.toAlignedRect() & area;
-        QRegion edge = part;
-        if (const QRect middle = layer.alpha >= 1 ? insideOf(*shape) & part : QRect(); !middle.isEmpty()) {
-            painter.save();
-            painter.setClipRect(middle, Qt::IntersectClip);
-            composite(painter, layer.content, middle, caching);
-            painter.restore();
-            edge -= middle;
-        }
-        for (const QRect& rect : edge) {
-            QImage image = PixelMemory::blankImage(rect.size());
-            paintAside(image, layer.content, rect, caching);
-            QBrush content(image);
-            content.setTransform(QTransform::fromTranslate(rect.left(), rect.top()));
+        const QPolygonF outline = outlineOf(*shape);
+        const QRegion middle = layer.alpha >= 1 ? bandsInside(*shape, outline, part) : QRegion();
+        for (const QRect& rect : middle) {
             painter.save();
             painter.setClipRect(rect, Qt::IntersectClip);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(content);
-            painter.drawPath(*shape);
+            composite(painter, layer.content, rect, caching);
             painter.restore();
+        }
+        const QRegion edge = QRegion(part) - middle;
+        for (const QRect& rect : edge) {
+            const QPolygonF piece = clipped(outline, rect);
+            if (piece.size() < 3)
+                continue;
+            QImage image = PixelMemory::blankImage(rect.size()), cover = PixelMemory::blankImage(rect.size());
+            if (image.isNull() || cover.isNull())
+                continue;
+            paintAside(image, layer.content, rect, caching);
+            coverPiece(cover, piece, shape->fillRule(), rect);
+            QPainter masker(&image);
+            masker.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            masker.drawImage(0, 0, cover);
+            masker.end();
+            painter.drawImage(rect.topLeft(), image);
         }
         return;
     }
