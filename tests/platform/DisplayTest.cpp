@@ -1,6 +1,8 @@
 #include "platform/display/Display.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Halo.h"
+#include "platform/display/RasterCache.h"
 #include "platform/display/Renderer.h"
 #include "support/PlatformTest.h"
 
@@ -199,6 +201,54 @@ TEST_F(DisplayTest, ACardTurningOverShowsWhatLiesBesideItAtEveryFrame) {
     Screen fresh;
     fresh.refresh();
     EXPECT_LE(largestDifference(screen.image, fresh.image), 2);
+}
+
+TEST_F(DisplayTest, EqualCardsShareTheBitmapsOfTheirPaperAndShadowAtEachScale) {
+    const Filter shadow = Filter::dropShadow(6, 45, 0, 0.6);
+    const auto card = [&](Rgb color, bool marked) {
+        auto paper = make<Container>();
+        paper->drawing().fillRoundRect({0, 0, 160, 100}, 40, color);
+        if (marked)
+            paper->drawing().fillCircle({20, 20}, 5, kRed);
+        paper->setFilters({shadow});
+        return paper;
+    };
+    const auto one = card(kWhite, false), other = card(kWhite, false);
+    const auto blue = card(kBlue, false), marked = card(kWhite, true);
+    const auto pixelsOf = [](const Artwork& artwork, double scale) {
+        const auto raster = RasterCache::exact(artwork, Matrix::scaling(scale, scale));
+        return raster ? raster->image.constBits() : nullptr;
+    };
+    const auto halo = [&](const Container& paper) { return Halo(paper, shadow); };
+    for (const double scale : {0.8, 1.0}) {
+        EXPECT_EQ(pixelsOf(*one->artwork(), scale), pixelsOf(*other->artwork(), scale)) << scale;
+        EXPECT_EQ(pixelsOf(halo(*one), scale), pixelsOf(halo(*other), scale)) << scale;
+        for (const Container* unlike : {blue.get(), marked.get()}) {
+            EXPECT_NE(pixelsOf(*one->artwork(), scale), pixelsOf(*unlike->artwork(), scale)) << scale;
+            EXPECT_NE(pixelsOf(halo(*one), scale), pixelsOf(halo(*unlike), scale)) << scale;
+        }
+    }
+    // The shadow of an element that holds more than its shape is its own.
+    other->addChild(block(*other, {10, 10, 20, 20}, kRed));
+    EXPECT_NE(pixelsOf(halo(*one), 1), pixelsOf(halo(*other), 1));
+    // A card that changes its shape no longer shows the bitmaps of the one it was equal to.
+    one->drawing().clear();
+    one->drawing().fillRoundRect({0, 0, 160, 100}, 40, kBlue);
+    EXPECT_EQ(pixelsOf(*one->artwork(), 1), pixelsOf(*blue->artwork(), 1));
+}
+
+TEST_F(DisplayTest, SomethingThatJumpsToAScaleItHasAlreadyBeenShownAtIsCopiedWhileItSettles) {
+    const auto card = make<Container>();
+    card->drawing().fillRoundRect({0, 0, 160, 100}, 40, kBlue);
+    const Artwork& paper = *card->artwork();
+    ASSERT_TRUE(RasterCache::exact(paper, Matrix::scaling(0.8, 0.8)));
+    ASSERT_TRUE(RasterCache::exact(paper, Matrix::scaling(1, 1)));
+    Matrix moved = Matrix::scaling(1, 1);
+    moved.tx = 31.4;
+    const auto settling = RasterCache::near(paper, moved);
+    ASSERT_TRUE(settling);
+    EXPECT_DOUBLE_EQ(settling->matrix.a, 1);
+    EXPECT_DOUBLE_EQ(settling->matrix.d, 1);
 }
 
 TEST_F(DisplayTest, FiltersLieBehindAndAroundTheElement) {
