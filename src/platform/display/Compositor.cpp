@@ -94,15 +94,20 @@ QRect hiddenBy(const Step& step, Caching caching) {
     if (item.alpha < 1)
         return {};
     if (!item.artwork) {
-        // A sole opaque picture in a shape hides what lies behind the inside of the shape.
+        // Content in a shape hides what lies behind the inside of the shape wherever a piece of it is opaque:
+        // a picture, or the white behind one.
         const auto shape = shapeOf(item.mask);
-        if (!shape || !item.outline.isEmpty() || item.content.size() != 1 || !item.content.front().artwork ||
-            item.content.front().alpha < 1)
+        if (!shape || !item.outline.isEmpty())
             return {};
-        const Step content = plan(item.content.front(), item.content.front().bounds, caching);
-        if (!content.raster)
-            return {};
-        return insideOf(*shape) & opaqueOf(content) & step.area;
+        QRect largest;
+        for (const PaintItem& part : item.content) {
+            if (!part.artwork)
+                continue;
+            const QRect hidden = hiddenBy(plan(part, part.bounds, caching), caching);
+            if (qint64{hidden.width()} * hidden.height() > qint64{largest.width()} * largest.height())
+                largest = hidden;
+        }
+        return insideOf(*shape) & largest & step.area;
     }
     if (step.raster) {
         if (const QRect opaque = opaqueOf(step) & step.area; !opaque.isEmpty())
