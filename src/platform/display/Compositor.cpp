@@ -71,7 +71,7 @@ std::optional<QPainterPath> shapeOf(const PaintList& mask) {
 QRect insideOf(const QPainterPath& shape) {
     const QRectF bounds = shape.boundingRect();
     const double side = std::min(bounds.width(), bounds.height());
-    for (const double share : {0.02, 0.08, 0.16}) {
+    for (const double share : {0.02, 0.035, 0.05, 0.08, 0.16}) {
         const double inset = share * side;
         const QRectF inner = bounds.adjusted(inset, inset, -inset, -inset);
         if (!inner.isEmpty() && shape.contains(inner))
