@@ -206,6 +206,19 @@ TEST_F(ActivitiesTest, ThePracticeWalksBackToItsFirstCardAndIgnoresKeysWhileACar
     EXPECT_EQ(shownOfFirstLesson(), first);
 }
 
+TEST_F(ActivitiesTest, ThePracticeHasTheNextCardReadAndItsPictureDecodedWhileThisOneRests) {
+    logIn();
+    open<PracticeScene>(QString("一二"));
+    wait(kAnimation);
+    const QString first = shownOfFirstLesson();
+    const QString second = first == "一" ? "二" : "一";
+    // Read already, so a pack that goes now no longer stops it.
+    removePack(second);
+    press("right", kAnimation);
+    press("right", kAnimation);
+    EXPECT_EQ(shownOfFirstLesson(), second);
+}
+
 TEST_F(ActivitiesTest, UnusableCharactersAreSkippedAndAListOfThemEndsWithAMessage) {
     logIn();
     removePack("二");

@@ -1,3 +1,4 @@
+#include "characters/ui/CyCard.h"
 #include "dataserver/entry/CourseInfo.h"
 #include "frame/utils/FocusUtil.h"
 #include "home/app/kc/NewStudyScene.h"
@@ -102,6 +103,29 @@ TEST_F(LessonTest, AWordIsReadAndTurnedAndComesBackWhenTheFocusMovesOn) {
     press("ok left", 100);
     wait(4000);
     EXPECT_TRUE(shows("shí")) << "a reading that was broken off turns nothing";
+}
+
+TEST_F(LessonTest, AWordsPictureIsReadyBeforeTheFocusReachesIt) {
+    logIn();
+    openLesson(3, 0);
+    openTab(Tab::Words);
+    // Whether each card on the screen, from the left, has its picture.
+    const auto ready = [] {
+        std::vector<std::pair<double, bool>> cards;
+        Display::root().forEachDrawn([&](const Element& element, const Matrix& matrix, const QRectF&) {
+            if (const auto* card = dynamic_cast<const CyCard*>(&element))
+                cards.emplace_back(matrix.tx, card->hasPicture());
+        });
+        std::ranges::sort(cards);
+        std::vector<bool> pictures;
+        for (const auto& [x, picture] : cards)
+            pictures.push_back(picture);
+        return pictures;
+    };
+    wait(kPause);
+    EXPECT_THAT(ready(), ElementsAre(true, true));
+    press("right", kPause);
+    EXPECT_THAT(ready(), ElementsAre(true, true, true));
 }
 
 TEST_F(LessonTest, WordItemsMayCarryTheirSyllables) {

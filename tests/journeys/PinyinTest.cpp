@@ -455,6 +455,26 @@ TEST_F(PinyinTest, ACardLeftWhileItTurnsOverKeepsNoPictureAndTheNextCardPlays) {
     EXPECT_THAT(sounds(), ElementsAre("bytes")) << "the card reached plays, and none turns back in silence";
 }
 
+TEST_F(PinyinTest, ACardsPictureIsDecodedAtItsSizeOnTheScreenWhileItsSoundsPlay) {
+    openTable();
+    make<PyExtraScene>("b")->startScene();
+    until("PyExtraScene");
+    press("ok");
+    press("ok", 6000);
+    int pictures = 0;
+    Display::root().forEachDrawn([&](const Element& element, const Matrix&, const QRectF&) {
+        const auto* picture = dynamic_cast<const ImageSprite*>(&element);
+        if (!picture || !picture->_imageBmp || !BaseUI::getTextField(picture->parent(), "hz"))
+            return;
+        ++pictures;
+        // Shown so, the frame that turns the card over only copies it.
+        const Matrix shown = picture->_imageBmp->displayMatrix();
+        EXPECT_NEAR(std::hypot(shown.a, shown.b), 1, 0.01);
+        EXPECT_NEAR(std::hypot(shown.c, shown.d), 1, 0.01);
+    });
+    EXPECT_EQ(pictures, 1);
+}
+
 /// What the tone cards show now: empty when every card shows its front or turns, else what is wrong with the
 /// picture that one shows. A picture stands on the focused card, centred, with none of it masked away.
 QString pictureFault() {

@@ -1,6 +1,8 @@
 #include "platform/display/Display.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Halo.h"
+#include "platform/display/RasterCache.h"
 #include "platform/display/Renderer.h"
 #include "support/PlatformTest.h"
 
@@ -186,48 +188,103 @@ TEST_F(DisplayTest, WhatAnOpaqueSheetInADiscCoversIsNotPainted) {
 
 TEST_F(DisplayTest, ACardTurningOverShowsWhatLiesBesideItAtEveryFrame) {
     // A card as the lessons make one: rounded paper with a shadow, and on it an opaque picture in a mask of
-    // the same shape. What it covers is left unpainted, so a card that narrows must leave nothing behind.
-    Display::root().setSize({240, 160});
-    block(Display::root(), {0, 0, 240, 160}, kBlue);
-    const auto card = Display::root().addNew<Container>();
-    card->setPosition(120, 80);
-    const auto paper = card->addNew<Container>();
-    paper->drawing().fillRoundRect({-80, -50, 160, 100}, 40, kWhite);
-    paper->setFilters({Filter::dropShadow(6, 45, 0, 0.6)});
-    QImage red(160, 100, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QBuffer file;
-    red.save(&file, "PNG");
-    const auto picture = Bitmap::decode(file.data());
-    ASSERT_NE(picture.get(), nullptr);
-    picture->setSmoothing(true);
-    const auto face = card->addNew<Container>();
-    face->setPosition(-80, -50);
-    face->addChild(picture);
-    const auto mask = face->addNew<Container>();
-    mask->drawing().fillRoundRect({0, 0, 160, 100}, 40, 0);
-    face->setMask(mask);
+    // the same shape, with or without white behind it. What it covers is left unpainted, so a card that
+    // narrows must leave nothing behind.
+    for (const bool backed : {false, true}) {
+        Display::root().removeChildren();
+        Display::root().setSize({240, 160});
+        block(Display::root(), {0, 0, 240, 160}, kBlue);
+        const auto card = Display::root().addNew<Container>();
+        card->setPosition(120, 80);
+        const auto paper = card->addNew<Container>();
+        paper->drawing().fillRoundRect({-80, -50, 160, 100}, 40, kWhite);
+        paper->setFilters({Filter::dropShadow(6, 45, 0, 0.6)});
+        QImage red(160, 100, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QBuffer file;
+        red.save(&file, "PNG");
+        const auto picture = Bitmap::decode(file.data());
+        ASSERT_NE(picture.get(), nullptr);
+        picture->setSmoothing(true);
+        const auto face = card->addNew<Container>();
+        face->setPosition(-80, -50);
+        if (backed)
+            face->drawing().fillRect({0, 0, 160, 100}, kWhite);
+        face->addChild(picture);
+        const auto mask = face->addNew<Container>();
+        mask->drawing().fillRoundRect({0, 0, 160, 100}, 40, 0);
+        face->setMask(mask);
 
-    Screen screen;
-    screen.refresh();
-    for (const double scale : {1.0, 0.8, 0.55, 0.3, 0.1, 0.45, 1.0}) {
-        card->setScaleX(scale);
-        for (int frame = 0; frame < 6; ++frame) {
-            Clock::step();
-            screen.refresh();
-            const double half = 80 * scale;
-            // Within the card the picture, at its rounded corner the paper's shadow or the ground, and beside
-            // it the ground.
-            EXPECT_EQ(screen.image.pixel(120, 80), kRed) << scale;
-            EXPECT_EQ(screen.image.pixel(qRound(120 - half + 1 + 18 * scale), 80), kRed) << scale;
-            EXPECT_NE(screen.image.pixel(qRound(120 - half + 2 * scale), 32), kRed) << scale;
-            EXPECT_NE(qRed(screen.image.pixel(qRound(120 - half - 3), 80)), 255) << scale;
-            EXPECT_EQ(screen.image.pixel(qRound(120 - half - 8), 80), kBlue) << scale;
+        Screen screen;
+        screen.refresh();
+        for (const double scale : {1.0, 0.8, 0.55, 0.3, 0.1, 0.45, 1.0}) {
+            card->setScaleX(scale);
+            for (int frame = 0; frame < 6; ++frame) {
+                Clock::step();
+                screen.refresh();
+                const double half = 80 * scale;
+                // Within the card the picture, at its rounded corner the paper's shadow or the ground, and
+                // beside it the ground.
+                EXPECT_EQ(screen.image.pixel(120, 80), kRed) << scale << backed;
+                EXPECT_EQ(screen.image.pixel(qRound(120 - half + 1 + 18 * scale), 80), kRed)
+                    << scale << backed;
+                EXPECT_NE(screen.image.pixel(qRound(120 - half + 2 * scale), 32), kRed) << scale << backed;
+                EXPECT_NE(qRed(screen.image.pixel(qRound(120 - half - 3), 80)), 255) << scale << backed;
+                EXPECT_EQ(screen.image.pixel(qRound(120 - half - 8), 80), kBlue) << scale << backed;
+            }
+        }
+        Screen fresh;
+        fresh.refresh();
+        EXPECT_LE(largestDifference(screen.image, fresh.image), 2) << backed;
+    }
+}
+
+TEST_F(DisplayTest, EqualCardsShareTheBitmapsOfTheirPaperAndShadowAtEachScale) {
+    const Filter shadow = Filter::dropShadow(6, 45, 0, 0.6);
+    const auto card = [&](Rgb color, bool marked) {
+        auto paper = make<Container>();
+        paper->drawing().fillRoundRect({0, 0, 160, 100}, 40, color);
+        if (marked)
+            paper->drawing().fillCircle({20, 20}, 5, kRed);
+        paper->setFilters({shadow});
+        return paper;
+    };
+    const auto one = card(kWhite, false), other = card(kWhite, false);
+    const auto blue = card(kBlue, false), marked = card(kWhite, true);
+    const auto pixelsOf = [](const Artwork& artwork, double scale) {
+        const auto raster = RasterCache::exact(artwork, Matrix::scaling(scale, scale));
+        return raster ? raster->image.constBits() : nullptr;
+    };
+    const auto halo = [&](const Container& paper) { return Halo(paper, shadow); };
+    for (const double scale : {0.8, 1.0}) {
+        EXPECT_EQ(pixelsOf(*one->artwork(), scale), pixelsOf(*other->artwork(), scale)) << scale;
+        EXPECT_EQ(pixelsOf(halo(*one), scale), pixelsOf(halo(*other), scale)) << scale;
+        for (const Container* unlike : {blue.get(), marked.get()}) {
+            EXPECT_NE(pixelsOf(*one->artwork(), scale), pixelsOf(*unlike->artwork(), scale)) << scale;
+            EXPECT_NE(pixelsOf(halo(*one), scale), pixelsOf(halo(*unlike), scale)) << scale;
         }
     }
-    Screen fresh;
-    fresh.refresh();
-    EXPECT_LE(largestDifference(screen.image, fresh.image), 2);
+    // The shadow of an element that holds more than its shape is its own.
+    other->addChild(block(*other, {10, 10, 20, 20}, kRed));
+    EXPECT_NE(pixelsOf(halo(*one), 1), pixelsOf(halo(*other), 1));
+    // A card that changes its shape no longer shows the bitmaps of the one it was equal to.
+    one->drawing().clear();
+    one->drawing().fillRoundRect({0, 0, 160, 100}, 40, kBlue);
+    EXPECT_EQ(pixelsOf(*one->artwork(), 1), pixelsOf(*blue->artwork(), 1));
+}
+
+TEST_F(DisplayTest, SomethingThatJumpsToAScaleItHasAlreadyBeenShownAtIsCopiedWhileItSettles) {
+    const auto card = make<Container>();
+    card->drawing().fillRoundRect({0, 0, 160, 100}, 40, kBlue);
+    const Artwork& paper = *card->artwork();
+    ASSERT_TRUE(RasterCache::exact(paper, Matrix::scaling(0.8, 0.8)));
+    ASSERT_TRUE(RasterCache::exact(paper, Matrix::scaling(1, 1)));
+    Matrix moved = Matrix::scaling(1, 1);
+    moved.tx = 31.4;
+    const auto settling = RasterCache::near(paper, moved);
+    ASSERT_TRUE(settling);
+    EXPECT_DOUBLE_EQ(settling->matrix.a, 1);
+    EXPECT_DOUBLE_EQ(settling->matrix.d, 1);
 }
 
 TEST_F(DisplayTest, WhatShowsThroughGapsInArtworkIsPainted) {

@@ -33,7 +33,11 @@ QString taggedPicture(const QString& word) {
 CyCard::CyCard(int w, int h) : BaseUI(w, h), _face(addNew<Container>()) {
     setBackground(0xFFFFFF);
 
-    _picture = _face->addNew<ImageSprite>(w, h, nullptr, kCorner);
+    // A picture that did not come is asked for again when the card next gets the focus.
+    _picture = _face->addNew<ImageSprite>(
+        w, h,
+        ImageSprite::Completion{this, [this](const Bitmap* picture) { _pictureAsked = picture != nullptr; }},
+        kCorner);
     _picture->setPosition(-w / 2.0, -h / 2.0);
     _picture->setVisible(false);
 
@@ -71,8 +75,20 @@ void CyCard::load(const CyInfo& word) {
 }
 
 void CyCard::setFocus(bool focus) {
-    if (focus && _word && !_picture->isLoaded())
-        setCardImage();
+    if (focus)
+        loadPicture();
+}
+
+bool CyCard::loadPicture() {
+    if (!_word || _picture->isLoaded() || _pictureAsked)
+        return false;
+    _pictureAsked = true;
+    setCardImage();
+    return true;
+}
+
+bool CyCard::hasPicture() const {
+    return _picture->isLoaded();
 }
 
 void CyCard::setCardImage() {

@@ -13,8 +13,12 @@ public:
     CyCard(int w, int h);
 
     void load(const CyInfo& word);
-    /// The picture is loaded when the card first gets the focus.
+    /// The picture is loaded when the card first gets the focus, unless `loadPicture` came first.
     void setFocus(bool focus);
+    /// Loads the picture ahead, so that the frame in which the focus comes need not decode it. False when
+    /// there is nothing left to load.
+    bool loadPicture();
+    bool hasPicture() const;
     /// Gives up a reading and goes back to the front.
     void reset();
     void flip();
@@ -42,4 +46,6 @@ private:
     Ref<MovieClip> _wave;
     bool _isFore = true;
     bool _isFliping = false;
+    /// A picture is on its way, or has come.
+    bool _pictureAsked = false;
 };

@@ -42,8 +42,21 @@ void CyCardGroup::update() {
         for (const auto& card : _cards)
             card->reset();
     }
+    _ahead.stop();
+    // Once the row rests, the neighbours' pictures are decoded, so that the next step only moves cards.
     if (_focus)
-        Tween::to(_row, kSlideSeconds, {.x = _width / 2.0 - _index * pitch()});
+        Tween::to(_row, kSlideSeconds, {.x = _width / 2.0 - _index * pitch()},
+                  {this, [this] {
+                       _ahead.everyFrame({this, &CyCardGroup::loadAhead});
+                   }});
+}
+
+void CyCardGroup::loadAhead() {
+    for (const int neighbour : {_index + 1, _index - 1}) {
+        if (neighbour >= 0 && neighbour < std::ssize(_cards) && _cards[neighbour]->loadPicture())
+            return;
+    }
+    _ahead.stop();
 }
 
 void CyCardGroup::setFocus(bool focus) {
@@ -93,5 +106,6 @@ void CyCardGroup::press() {
 }
 
 void CyCardGroup::unload() {
+    _ahead.stop();
     Tween::remove(_row);
 }

@@ -24,6 +24,8 @@ public:
 
 private:
     void step(int direction);
+    /// Loads the picture of a neighbour of the focused card that has none yet, one in a frame.
+    void loadAhead();
     void press();
     int pitch() const { return _cardSize.width() + _cardSpace; }
 
@@ -34,4 +36,5 @@ private:
     int _index = 0;
     bool _focus = false;
     Ref<CyCard> _pressed;
+    Timer _ahead;
 };

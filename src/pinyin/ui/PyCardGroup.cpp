@@ -53,6 +53,7 @@ void PyCardGroup::load(QList<PyExtraInfo> pyDatas) {
     _cards.clear();
     _menuIndex = 0;
     _isPlaying = _isFliping = false;
+    _pictureAhead = nullptr;
     _pyDatas = std::move(pyDatas);
     _pyDatas.removeIf([](const PyExtraInfo& info) { return info._py.isEmpty(); });
 
@@ -143,6 +144,7 @@ void PyCardGroup::onKeyHandle(const KeyEvent& e) {
 
 void PyCardGroup::moveBy(int step) {
     _menuIndex = IndexUtil::getIndexLoop(0, _menuIndex + step, static_cast<int>(_cards.size()) - 1);
+    _pictureAhead = nullptr;
     silence();
     drawFocus();
     if (_picture->parent())
@@ -171,6 +173,7 @@ void PyCardGroup::playSounds() {
     MovieClip* card = _cards[_menuIndex];
     silence();
     _imageData = _archive.getImageData(info._ciImage);
+    decodeAhead();
     const Bytes blend = _archive.getSoundData(info.getPdSound());
     if (!blend) {
         flip(card);
@@ -185,6 +188,20 @@ void PyCardGroup::playSounds() {
         _box->addChild(_wave);
     }
     SoundPlayer::playSoundByteArray(*blend, {this, &PyCardGroup::playWord});
+}
+
+void PyCardGroup::decodeAhead() {
+    _pictureAhead = nullptr;
+    if (!_imageData)
+        return;
+    const Matrix shown = _box->displayMatrix();
+    const double scale = kCurrentScale * std::hypot(shown.a, shown.b);
+    const int index = _menuIndex;
+    Bitmap::decode(*_imageData, (QSizeF(kPictureSize) * scale).toSize(),
+                   {this, [this, index](const Ref<Bitmap>& picture) {
+                        if (index == _menuIndex)
+                            _pictureAhead = picture;
+                    }});
 }
 
 void PyCardGroup::playWord() {
@@ -222,7 +239,9 @@ void PyCardGroup::swapFace(Container& card) {
     // A card that was left while it turned over comes back with its own face.
     if (_cards.empty() || &card != _cards[_menuIndex])
         return;
-    if (_imageData)
+    if (_pictureAhead)
+        _picture->show(std::exchange(_pictureAhead, nullptr));
+    else if (_imageData)
         _picture->loadByteArray(*_imageData);
     else
         _picture->load("data/py_image/not_has_py_image.png");

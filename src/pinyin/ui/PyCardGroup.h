@@ -38,6 +38,8 @@ private:
     void activate();
     void playSounds();
     void playWord();
+    /// Decodes the picture of the card being read, and scales it to the card, on the worker.
+    void decodeAhead();
     void flip(Container* card);
     void swapFace(Container& card);
     double scaleOf(const Element* card) const;
@@ -49,6 +51,8 @@ private:
     Ref<ImageSprite> _picture;
     Ref<MovieClip> _wave;
     Bytes _imageData;
+    /// The picture of the card being read, decoded at its size on the screen while the sounds play.
+    Ref<Bitmap> _pictureAhead;
     double _cardWidth = 0;
     int _menuIndex = 0;
     bool _focus = false;

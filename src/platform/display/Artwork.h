@@ -42,6 +42,8 @@ public:
     virtual bool isCheap() const { return false; }
 
     quint64 identity() const { return _identity; }
+    /// Whether other artwork may have the same identity, because it looks the same.
+    bool isShared() const { return !_unique; }
     quint64 revision() const { return _revision; }
 
 protected:

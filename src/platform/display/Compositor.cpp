@@ -103,7 +103,7 @@ std::optional<QPainterPath> shapeOf(const PaintList& mask) {
 QRect insideOf(const QPainterPath& shape) {
     const QRectF bounds = shape.boundingRect();
     const double side = std::min(bounds.width(), bounds.height());
-    for (const double share : {0.02, 0.08, 0.16}) {
+    for (const double share : {0.02, 0.035, 0.05, 0.08, 0.16}) {
         const double inset = share * side;
         const QRectF inner = bounds.adjusted(inset, inset, -inset, -inset);
         if (!inner.isEmpty() && shape.contains(inner))
@@ -207,18 +207,19 @@ QRect hiddenBy(const Step& step, Caching caching) {
     if (item.alpha < 1)
         return {};
     if (!item.artwork) {
-        // Opaque artwork in a shape hides what lies behind the inside of the shape. Of several pieces only
-        // the plain shapes are looked at, so that none is made into a bitmap that this painting may not need.
+        // Opaque content in a shape hides what lies behind the inside of the shape wherever a piece of it is
+        // opaque: a picture, or the white behind one. Of several pieces only the plain shapes are looked at,
+        // so that none is made into a bitmap that this painting may not need.
         const auto shape = shapeOf(item.mask);
         if (!shape || !item.outline.isEmpty())
             return {};
         const Caching looking = item.content.size() == 1 ? caching : Caching::Off;
         QRect largest;
-        for (const PaintItem& content : item.content) {
-            if (!content.artwork)
+        for (const PaintItem& part : item.content) {
+            if (!part.artwork)
                 continue;
-            const QRect hidden = hiddenBy(plan(content, content.bounds, looking), looking);
-            if (hidden.width() * hidden.height() > largest.width() * largest.height())
+            const QRect hidden = hiddenBy(plan(part, part.bounds, looking), looking);
+            if (qint64{hidden.width()} * hidden.height() > qint64{largest.width()} * largest.height())
                 largest = hidden;
         }
         return insideOf(*shape) & largest & step.area;

@@ -44,7 +44,7 @@ public:
 
     QRectF bounds() const override;
     Element* elementAt(QPointF point) override;
-    const Artwork* artwork() const override { return _drawing.isEmpty() ? nullptr : &_drawing; }
+    const Artwork* artwork() const override { return _drawing.isEmpty() ? nullptr : &_drawing.shown(); }
 
 private:
     Element* find(const QString& name) const;

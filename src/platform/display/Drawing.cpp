@@ -3,6 +3,7 @@
 #include "platform/display/Element.h"
 #include "platform/display/Images.h"
 
+#include <QHashFunctions>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,6 +14,22 @@ namespace {
 constexpr size_t kMostCheapShapes = 4;
 
 } // namespace
+
+/// The look of a drawing's only shape, equal wherever the shape is: it paints as its drawing does, which
+/// holds that shape alone for as long as this exists.
+class Drawing::OneShape : public Artwork {
+public:
+    OneShape(const Drawing& drawing, quint64 fingerprint) : Artwork(fingerprint), _drawing(drawing) {}
+
+    QRectF extent() const override { return _drawing.extent(); }
+    void paint(QPainter& painter) const override { _drawing.paint(painter); }
+    std::optional<QRectF> soleRectangle() const override { return _drawing.soleRectangle(); }
+    bool soleShape(QPainterPath& outline) const override { return _drawing.soleShape(outline); }
+    bool isCheap() const override { return _drawing.isCheap(); }
+
+private:
+    const Drawing& _drawing;
+};
 
 Drawing::Drawing(Element& owner) : _owner(owner) {}
 
@@ -25,6 +42,24 @@ void Drawing::clear() {
     _extent = {};
     revise();
     _cleared = revision();
+    changed();
+}
+
+const Artwork& Drawing::shown() const {
+    return _oneShape ? static_cast<const Artwork&>(*_oneShape) : *this;
+}
+
+void Drawing::changed() {
+    _oneShape.reset();
+    if (_shapes.size() == 1) {
+        const Shape& shape = _shapes.front();
+        size_t fingerprint = qHashMulti(0x5348415045, static_cast<int>(shape.kind), shape.rect.x(),
+                                        shape.rect.y(), shape.rect.width(), shape.rect.height(), shape.corner,
+                                        shape.thickness, shape.color, shape.alpha);
+        for (const QPointF& point : shape.points)
+            fingerprint = qHashMulti(fingerprint, point.x(), point.y());
+        _oneShape = std::make_unique<OneShape>(*this, fingerprint);
+    }
     _owner.contentChanged();
 }
 
@@ -67,7 +102,7 @@ void Drawing::add(Shape shape) {
     _extent |= shape.rect.adjusted(-reach, -reach, reach, reach);
     _shapes.push_back(std::move(shape));
     revise();
-    _owner.contentChanged();
+    changed();
 }
 
 std::optional<QRectF> Drawing::soleRectangle() const {

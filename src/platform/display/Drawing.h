@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <memory>
 #include <vector>
 
 class Element;
@@ -28,6 +29,9 @@ public:
     void polyline(const QList<QPointF>& points, double thickness, Rgb color, double alpha = 1);
 
     bool isEmpty() const { return _shapes.empty(); }
+    /// What is painted. A drawing of one shape shows artwork that every drawing of that same shape shares, so
+    /// that a row of equal cards or buttons has one bitmap for each scale, however many of them there are.
+    const Artwork& shown() const;
 
     QRectF extent() const override { return _extent; }
     void paint(QPainter& painter) const override { paintSince(painter, _cleared); }
@@ -38,6 +42,8 @@ public:
     bool isCheap() const override;
 
 private:
+    class OneShape;
+
     struct Shape {
         enum class Kind { Rectangle, Ellipse, Points };
 
@@ -54,10 +60,12 @@ private:
     };
 
     void add(Shape shape);
+    void changed();
     static void paintShape(QPainter& painter, const Shape& shape);
 
     Element& _owner;
     std::vector<Shape> _shapes;
+    std::unique_ptr<OneShape> _oneShape;
     QRectF _extent;
     /// The revision at which the drawing was last empty; every shape since has added one.
     quint64 _cleared = 0;

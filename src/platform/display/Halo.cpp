@@ -30,13 +30,26 @@ void blurLines(std::vector<float>& values, int lines, int lineStep, int length, 
     }
 }
 
+/// The look of an element and its revision. An element that is only shared artwork looks like every other
+/// of that artwork, and so do their halos: a row of equal cards blurs one shadow for each scale. Any other
+/// element's halo is its own, revised with it.
+std::pair<quint64, quint64> lookOf(const Element& element) {
+    const Artwork* artwork = element.artwork();
+    if (artwork && artwork->isShared() && element.children().empty() && !element.clip())
+        return {qHashMulti(0x4C4F4F4B, artwork->identity(), artwork->revision()), 0};
+    return {element.serial(), element.contentRevision()};
+}
+
+quint64 fingerprintOf(quint64 look, const Filter& filter) {
+    return qHashMulti(0, look, filter.color, filter.alpha, filter.blur, filter.strength, filter.offset.x(),
+                      filter.offset.y());
+}
+
 } // namespace
 
 Halo::Halo(const Element& element, const Filter& filter)
-    : Artwork(qHashMulti(0, element.serial(), filter.color, filter.alpha, filter.blur, filter.strength,
-                         filter.offset.x(), filter.offset.y()),
-              element.contentRevision()),
-      _element(element), _filter(filter) {
+    : Artwork(fingerprintOf(lookOf(element).first, filter), lookOf(element).second), _element(element),
+      _filter(filter) {
     const QRectF bounds = element.clip() ? element.bounds() & *element.clip() : element.bounds();
     const double room = std::max(filter.blur, 1.0) * 1.25;
     if (!bounds.isEmpty())

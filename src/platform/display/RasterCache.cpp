@@ -218,9 +218,18 @@ std::optional<Raster> RasterCache::exact(const Artwork& artwork, const Matrix& m
 }
 
 std::optional<Raster> RasterCache::near(const Artwork& artwork, const Matrix& matrix) {
+    auto& entries = entriesOf(artwork);
+    // A bitmap at the very scale and turn is only copied, as it would be at rest: something that jumps to a
+    // scale that it, or artwork of the same look, has been shown at needs no scaling while it settles.
+    const auto same = std::ranges::find_if(entries, [&](const Entry& entry) {
+        return entry.revision == artwork.revision() && sameScaleAndTurn(entry.raster.matrix, matrix);
+    });
+    if (same != entries.end())
+        return use(*same);
+
     const double needed = Images::scaleOf(Images::transform(matrix));
     bool outgrown = false;
-    for (Entry& entry : entriesOf(artwork)) {
+    for (Entry& entry : entries) {
         const Matrix& has = entry.raster.matrix;
         const double coarsest = std::min(std::hypot(has.a, has.b), std::hypot(has.c, has.d));
         if (entry.revision != artwork.revision())

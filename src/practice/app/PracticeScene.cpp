@@ -137,10 +137,50 @@ void PracticeScene::loadCard() {
         endScene();
         return;
     }
+    if (_next.index == _index && _next.picture) {
+        _info = std::exchange(_next.info, nullptr);
+        _picture = std::exchange(_next.picture, nullptr);
+        _next = {};
+        return onPackLoaded();
+    }
+    dropNext();
     _info = HzModel::getHzInfo(hz);
     if (!_info)
         return skipCard();
     _info->loadData({this, &PracticeScene::onPackLoaded}, {this, &PracticeScene::skipCard});
+}
+
+void PracticeScene::prepareNext() {
+    if (_next.index == _index - 1)
+        return;
+    dropNext();
+    if (_index <= 0)
+        return;
+    _preparing.once(0, {this, [this] {
+                            _next.index = _index - 1;
+                            _next.info = HzModel::getHzInfo(_list.value(_next.index).hz);
+                            if (!_next.info)
+                                return dropNext();
+                            _next.info->loadData({this,
+                                                  [this] {
+                                                      _preparing.once(0, {this, [this] { decodeNext(); }});
+                                                  }},
+                                                 {this, &PracticeScene::dropNext});
+                        }});
+}
+
+void PracticeScene::decodeNext() {
+    const auto picture = make<ImageSprite>(kLargeSize, kLargeSize, nullptr, kPictureCorner, 1);
+    picture->setPosition(kPicturePlace);
+    picture->loadByteArray(_next.info->getDataById(HzInfo::HZ_IMAGE).value_or(QByteArray()));
+    _next.picture = picture;
+}
+
+void PracticeScene::dropNext() {
+    _preparing.stop();
+    if (const auto info = std::exchange(_next.info, nullptr))
+        info->unloadData();
+    _next = {};
 }
 
 void PracticeScene::skipCard() {
@@ -152,9 +192,11 @@ void PracticeScene::skipCard() {
 
 void PracticeScene::onPackLoaded() {
     _skippedInARow = 0;
-    _picture = make<ImageSprite>(kLargeSize, kLargeSize, nullptr, kPictureCorner, 1);
-    _picture->setPosition(kPicturePlace);
-    _picture->loadByteArray(_info->getDataById(HzInfo::HZ_IMAGE).value_or(QByteArray()));
+    if (!_picture) {
+        _picture = make<ImageSprite>(kLargeSize, kLargeSize, nullptr, kPictureCorner, 1);
+        _picture->setPosition(kPicturePlace);
+        _picture->loadByteArray(_info->getDataById(HzInfo::HZ_IMAGE).value_or(QByteArray()));
+    }
     if (!std::exchange(_firstCard, false))
         return changeCard();
     showFace();
@@ -212,10 +254,12 @@ void PracticeScene::turn() {
     if (_motionFrame < 2 * kHalfway)
         return;
     _motion.stop();
-    if (_face == Face::Picture)
+    if (_face == Face::Picture) {
         _motion.once(kFadeDelay, {this, &PracticeScene::startFade});
-    else
+    } else {
         _keyActivity = true;
+        prepareNext();
+    }
 }
 
 void PracticeScene::startFade() {
@@ -231,11 +275,13 @@ void PracticeScene::fade() {
     } else if (_motionFrame == 2 * kHalfway) {
         _motion.stop();
         _keyActivity = true;
+        prepareNext();
     }
 }
 
 void PracticeScene::unload() {
     releasePack();
+    dropNext();
     SoundPlayer::stopSound();
     PySoundPlayer::stop();
     BgSoundPlayer::load();

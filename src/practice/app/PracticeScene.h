@@ -29,6 +29,11 @@ private:
     void walkOn();
 
     void loadCard();
+    /// Reads the card that the walk reaches next and decodes its picture while this one rests, each in a
+    /// frame of its own, so that the step to it only turns the card.
+    void prepareNext();
+    void decodeNext();
+    void dropNext();
     void skipCard();
     void onPackLoaded();
     void releasePack();
@@ -53,6 +58,13 @@ private:
 
     Ref<HzInfo> _info;
     Ref<ImageSprite> _picture;
+    /// The card that the walk reaches next, with its pack and picture once they are ready.
+    struct Next {
+        qsizetype index = -1;
+        Ref<HzInfo> info;
+        Ref<ImageSprite> picture;
+    } _next;
+    Timer _preparing;
     Ref<MovieClip> _card;
     Ref<Container> _content;
     /// The wait, turn or fade under way, and how many frames it has run.
