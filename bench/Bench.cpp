@@ -71,6 +71,9 @@ void keepToOneCore() {
 }
 
 void run(const QString& name, void (*benchmark)()) {
+    // Measured again for every benchmark, so that its rows and their unit see the machine as it is then.
+    blitTime = measureBlit();
+    std::fprintf(stderr, "One blit takes %.3f ms.\n", blitTime);
     const QTemporaryDir home;
     Files::setFolders(Files::foldersFor(Paths::app, home.path()));
     try {
@@ -144,8 +147,6 @@ int main(int argc, char** argv) {
     keepToOneCore();
     const Application application(argc, argv, Application::Output::None);
     const QStringList words = QCoreApplication::arguments().mid(1);
-    blitTime = measureBlit();
-    std::fprintf(stderr, "One blit takes %.3f ms.\n", blitTime);
     for (const auto& [name, benchmark] : benchmarks()) {
         const auto names = [&name = name](const QString& word) {
             return name.contains(word, Qt::CaseInsensitive);
