@@ -11,6 +11,8 @@
 #include <QSslServer>
 #include <QTcpServer>
 
+#include <list>
+
 using namespace testing;
 using Fault = StandIn::Fault;
 
@@ -78,8 +80,11 @@ TEST_F(HttpTest, HttpsTakesOnlyATrustedCertificateOfTheRightName) {
     serving.setPeerVerifyMode(QSslSocket::VerifyNone);
     trusting.addCaCertificate(QSslCertificate(pem));
 
+    // Every server listens to the end, so that no two share a port: a connection to a host and port keeps
+    // the trust it was made with, and a later server given the same port would be taken for the same peer.
+    std::list<QSslServer> servers;
     const auto fetchFrom = [&](const QString& host) {
-        QSslServer server;
+        QSslServer& server = servers.emplace_back();
         server.setSslConfiguration(serving);
         EXPECT_TRUE(server.listen(QHostAddress(host)));
         QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {

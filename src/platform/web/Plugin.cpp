@@ -13,6 +13,7 @@
 #include <QWebEngineUrlRequestInterceptor>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -65,7 +66,6 @@ class Page : public QObject, public WebPage {
 public:
     explicit Page(const Setup& setup)
         : _setup(setup), _guard(setup.folder), _image(setup.size, QImage::Format_RGB32) {
-        _profile.setUrlRequestInterceptor(&_guard);
         _image.fill(Qt::white);
         _window.resize(setup.size);
         _window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&_image));
@@ -81,28 +81,54 @@ public:
         }
     }
 
+    /// Fails when the view cannot be compiled. The profile, whose making waits for the engine's first
+    /// helper process to start when it is the run's first, and then the view come each in an event of its
+    /// own, so that the screen moves between the pieces.
     bool start() {
-        QQmlComponent component(&_engine);
-        component.setData(kView, QUrl());
-        _view.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{"profile", QVariant::fromValue(&_profile)}, {"zoom", _setup.zoom}})));
-        if (!_view) {
-            qWarning("%s", qUtf8Printable(component.errorString()));
+        _component.setData(kView, QUrl());
+        if (_component.isError()) {
+            qWarning("%s", qUtf8Printable(_component.errorString()));
             return false;
         }
-        _view->setSize(_setup.size);
-        _view->setParentItem(_window.contentItem());
-        connect(_view.get(), SIGNAL(finished(bool)), this, SLOT(onFinished(bool)));
+        QTimer::singleShot(0, this, [this] {
+            _profile.emplace();
+            _profile->setUrlRequestInterceptor(&_guard);
+            QTimer::singleShot(0, this, &Page::makeView);
+        });
         return true;
     }
 
-    void load(const QUrl& address) override { call("open", address); }
-    void scroll(double share) override { call("scroll", share); }
+    /// An address asked for before the view is made is opened when it is.
+    void load(const QUrl& address) override {
+        if (_view)
+            call("open", address);
+        else
+            _address = address;
+    }
+    void scroll(double share) override {
+        if (_view)
+            call("scroll", share);
+    }
 
 private Q_SLOTS:
     void onFinished(bool loaded) { _setup.finished(loaded); }
 
 private:
+    void makeView() {
+        _view.reset(qobject_cast<QQuickItem*>(_component.createWithInitialProperties(
+            {{"profile", QVariant::fromValue(&*_profile)}, {"zoom", _setup.zoom}})));
+        if (!_view) {
+            qWarning("%s", qUtf8Printable(_component.errorString()));
+            _setup.finished(false);
+            return;
+        }
+        _view->setSize(_setup.size);
+        _view->setParentItem(_window.contentItem());
+        connect(_view.get(), SIGNAL(finished(bool)), this, SLOT(onFinished(bool)));
+        if (const auto address = std::exchange(_address, std::nullopt))
+            call("open", *address);
+    }
+
     void call(const char* function, const QVariant& argument) {
         QMetaObject::invokeMethod(_view.get(), function, Q_ARG(QVariant, argument));
     }
@@ -119,11 +145,13 @@ private:
     FolderGuard _guard;
     QImage _image;
     QTimer _paintTimer;
-    QQuickWebEngineProfile _profile;
+    std::optional<QQuickWebEngineProfile> _profile;
     QQmlEngine _engine;
+    QQmlComponent _component{&_engine};
     Offscreen _control;
     QQuickWindow _window{&_control};
     std::unique_ptr<QQuickItem> _view;
+    std::optional<QUrl> _address;
 };
 
 } // namespace

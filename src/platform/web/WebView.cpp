@@ -36,9 +36,13 @@ std::optional<Engine>& loadedEngine() {
 /// The switches that the engine reads as it loads, set on this thread before anything else may read them.
 void prepareEngine() {
     qputenv("QT_QUICK_BACKEND", "software");
-    // Chromium refuses to run its sandbox as root.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray("--disable-gpu --disable-background-networking") +
-                                              (geteuid() == 0 ? " --no-sandbox" : ""));
+    // Chromium refuses to run its sandbox as root. Besides the helper process from which the pages' processes
+    // are forked, the engine would start a second, for services outside the sandbox, which none of these
+    // pages needs: the first page waits for its helper to start, and on one core the other start took half
+    // of the core meanwhile.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            QByteArray("--disable-gpu --disable-background-networking --no-unsandboxed-zygote") +
+                (geteuid() == 0 ? " --no-sandbox" : ""));
     // The engine's report on itself asks for an OpenGL context, and crashes without one.
     QLoggingCategory::setFilterRules("qt.webenginecontext=false");
 }
