@@ -196,6 +196,12 @@ private:
         _lastBusyFrame = _frames;
         input();
         Loop::runPosted();
+        wakeNow();
+    }
+
+    /// Paints what has changed without waiting for the next frame, and ends a rest.
+    void wakeNow() {
+        _plannedFrame = 0;
         _frameTimer.start(0);
     }
 
@@ -289,7 +295,7 @@ private:
     Mode _mode;
     QBackingStore _store{this};
     Renderer _renderer;
-    HeldKeys _keys{[this] { _frameTimer.start(0); }};
+    HeldKeys _keys{[this] { wakeNow(); }};
     QSocketNotifier _endSignals{endSignals(), QSocketNotifier::Read};
     QTimer _frameTimer;
     QElapsedTimer _realTime;
