@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -212,6 +213,10 @@ private:
 
     /// Steps the frames up to the present, passing quickly over those in which nothing is due.
     void stepDueFrames() {
+        // Never from within a frame, should its logic ever wait for events.
+        if (_stepping)
+            return;
+        const QScopedValueRollback stepping(_stepping, true);
         const qint64 due = _realTime.elapsed() * Clock::kFrameRate / 1000;
         // The frames of a planned rest are all stepped; a longer stop, such as the machine's sleep, is not.
         _frames = std::max(_frames, due - kMostFramesAtOnce - std::max<qint64>(0, _plannedFrame - _frames));
@@ -303,6 +308,7 @@ private:
     qint64 _lastBusyFrame = 0;
     /// While resting, the frame that the window sleeps until; 0 while awake.
     qint64 _plannedFrame = 0;
+    bool _stepping = false;
     bool _active = true;
     bool _wholeWindowDue = true;
     bool _firstPicture = true;

@@ -76,7 +76,7 @@ public:
         std::optional<qint64> soonest;
         for (const Voice& voice : _voices) {
             if (!voice->stoppedAt)
-                soonest = std::min(soonest.value_or(voice->untilLook()), voice->untilLook());
+                soonest = std::min(soonest.value_or(INT_MAX), voice->untilLook());
         }
         if (soonest)
             _tick.once(static_cast<int>(std::clamp<qint64>(*soonest, 1, INT_MAX)),
