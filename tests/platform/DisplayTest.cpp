@@ -405,6 +405,43 @@ TEST_F(DisplayTest, ARestKeepsTheBitmapsOfWhatIsShownThoughNoLatePaintingTouched
     EXPECT_EQ(still->paintings, 1);
 }
 
+TEST_F(DisplayTest, AScreenWokenOnlyWhenItsPaintingWantsAFramePaintsTurnedArtworkExactlyAndRests) {
+    Display::root().setSize({1280, 720});
+    const auto turning = make<CountedArtwork>(), left = make<CountedArtwork>();
+    Display::root().addChild(turning.get());
+    Display::root().addChild(left.get());
+    left->setPosition({700, 400});
+    Screen screen;
+    screen.refresh();
+    left->removeFromParent();
+    for (const double angle : {10, 20, 30}) {
+        Clock::step();
+        turning->setRotation(angle);
+        screen.refresh();
+    }
+    const int paintedWhileTurning = turning->paintings;
+    const qint64 turned = Clock::frame();
+
+    // As a window at rest, which sleeps through every frame in which nothing is due.
+    int wakes = 0;
+    std::optional<qint64> sharpAfter;
+    while (const auto frame = screen.renderer.frameWanted()) {
+        ASSERT_LT(++wakes, 10);
+        Clock::passQuiet(*frame - Clock::frame() - 1);
+        Clock::step();
+        screen.refresh();
+        if (!sharpAfter && turning->paintings > paintedWhileTurning)
+            sharpAfter = Clock::frame() - turned;
+    }
+    EXPECT_EQ(turning->paintings, paintedWhileTurning + 1);
+    // As soon as it would be stepping every frame.
+    EXPECT_LE(sharpAfter, 5);
+    // The rest gave back the bitmap of what was no longer shown.
+    Display::root().addChild(left.get());
+    screen.refresh();
+    EXPECT_EQ(left->paintings, 2);
+}
+
 TEST_F(DisplayTest, AnElementPaintedAheadOutOfSightShowsWithoutBeingPaintedAgain) {
     Display::root().setSize({1280, 720});
     const auto holder = Display::root().addNew<Container>();

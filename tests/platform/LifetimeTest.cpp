@@ -166,6 +166,39 @@ TEST_F(LifetimeTest, TimersKeepTheirPeriodWhateverTheFrames) {
     EXPECT_EQ(Clock::dateTime().time(), QTime(9, 0, 9));
 }
 
+TEST_F(LifetimeTest, PassingOverQuietFramesKeepsEveryTimerOnItsFrameButStopsForCallsEveryFrame) {
+    // Three seconds, stepped frame by frame or as a window at rest steps them.
+    const auto run = [this](bool passing) {
+        restartRun();
+        std::vector<qint64> fired;
+        Timer once, repeating, stopped;
+        once.once(1000, {Run::owner(), [&] { fired.push_back(Clock::now()); }});
+        repeating.repeat(450, {Run::owner(), [&] { fired.push_back(Clock::now()); }});
+        stopped.once(100, {Run::owner(), [] { FAIL(); }});
+        stopped.stop();
+        int steps = 0;
+        for (const qint64 last = Clock::frame() + 3 * Clock::kFrameRate; Clock::frame() < last; ++steps) {
+            if (passing)
+                Clock::passQuiet(last - Clock::frame() - 1);
+            Clock::step();
+        }
+        return std::pair(fired, steps);
+    };
+    const auto [everyFrame, frames] = run(false);
+    const auto [passed, steps] = run(true);
+    EXPECT_THAT(everyFrame, ElementsAre(466, 900, 1000, 1366, 1800, 2266, 2700));
+    EXPECT_EQ(passed, everyFrame);
+    EXPECT_EQ(frames, 90);
+    // One for each frame in which a timer fired, and the last.
+    EXPECT_EQ(steps, 8);
+
+    Timer ticker;
+    ticker.everyFrame({Run::owner(), [] {}});
+    EXPECT_EQ(Clock::passQuiet(10), 0);
+    ticker.stop();
+    EXPECT_EQ(Clock::passQuiet(10), 10);
+}
+
 TEST_F(LifetimeTest, ANewTweenSilencesTheOneThatRuns) {
     const auto element = make<Container>();
     std::vector<std::string> done;

@@ -37,11 +37,18 @@ protected:
             Clock::advance(100);
             EXPECT_TRUE(Mixer::openDevice());
         }
+        const qint64 start = Clock::now();
+        int framesCallingEveryFrame = 0;
         while (playback.playing()) {
             QThread::msleep(1000 / Clock::kFrameRate);
             Clock::step();
+            framesCallingEveryFrame += Clock::callsEveryFrame();
         }
         EXPECT_EQ(ends, 1);
+        // The end is looked for by timers, so that a clock at rest may sleep while sounds play, and noticed
+        // within a frame or two of the device's end.
+        EXPECT_EQ(framesCallingEveryFrame, 0);
+        EXPECT_NEAR(Clock::now() - start, Sound::fromBytes(mp3)->length() - from, 120);
         restartRun();
         qunsetenv("SDL_AUDIODRIVER");
 

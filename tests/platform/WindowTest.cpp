@@ -74,6 +74,20 @@ TEST_F(WindowTest, ReleasesItsKeysWhenAnotherWindowTakesTheFocus) {
     EXPECT_THAT(linesUpTo("activate"), ElementsAre("activate"));
 }
 
+TEST_F(WindowTest, AWindowAtRestWakesOnTimeForATimerAndForATweenThatTheWorkerStarts) {
+    const auto millisecondsOf = [this](const QString& word) {
+        QString line;
+        while (!line.startsWith(word + ' ') &&
+               (probe.canReadLine() || probe.waitForReadyRead(VirtualScreen::kPatience.count())))
+            line = probe.readLine().trimmed();
+        return line.section(' ', 1).toInt();
+    };
+    screen.xdotool("key Down");
+    // Neither late by more than a frame or two, nor, for a clock that slept through the start, run in one go.
+    EXPECT_NEAR(millisecondsOf("timer"), 3000, 150);
+    EXPECT_NEAR(millisecondsOf("tween"), 1000, 150);
+}
+
 TEST(WindowPictureTest, TheFirstPictureHoldsWhatWasBeingReadWhenTheWindowOpened) {
     VirtualScreen screen({1024, 768}, VirtualScreen::Framebuffer::Mapped);
     const QImage frame = screen.frame();

@@ -3,6 +3,7 @@
 #include "platform/core/Loop.h"
 #include "platform/core/Run.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -17,13 +18,14 @@ namespace {
 
 using Entry = std::shared_ptr<Timer::Entry>;
 
-constexpr int kPhaseCount = 4;
+constexpr int kPhaseCount = static_cast<int>(Clock::Phase::Logic) + 1;
 
 struct Schedule {
     qint64 frame = 0;
     std::optional<QDateTime> origin;
     std::multimap<qint64, Entry> timers;
     std::array<std::vector<Entry>, kPhaseCount> perFrame;
+    qint64 everyFrameStarted = 0;
 };
 
 Schedule& schedule() {
@@ -61,6 +63,11 @@ void callPerFrame(std::vector<Entry>& entries) {
     std::erase_if(entries, [](const Entry& entry) { return !entry->action; });
 }
 
+/// The first frame whose time is at or after these milliseconds.
+qint64 frameAt(qint64 milliseconds) {
+    return (milliseconds * Clock::kFrameRate + 999) / 1000;
+}
+
 } // namespace
 
 qint64 Clock::frame() {
@@ -92,6 +99,36 @@ void Clock::step() {
     Loop::runPosted();
 }
 
+bool Clock::callsEveryFrame() {
+    return std::ranges::any_of(schedule().perFrame, [](const std::vector<Entry>& entries) {
+        return std::ranges::any_of(entries, [](const Entry& entry) { return bool(entry->action); });
+    });
+}
+
+qint64 Clock::everyFrameStarted() {
+    return schedule().everyFrameStarted;
+}
+
+std::optional<qint64> Clock::nextTimerFrame() {
+    // A stopped timer stays in the schedule until its time, and is passed over.
+    for (const auto& [due, entry] : schedule().timers) {
+        if (entry->action)
+            return std::max(frame() + 1, frameAt(due));
+    }
+    return std::nullopt;
+}
+
+qint64 Clock::passQuiet(qint64 most) {
+    if (most <= 0 || callsEveryFrame())
+        return 0;
+    qint64 last = frame() + most;
+    if (const auto timer = nextTimerFrame())
+        last = std::min(last, *timer - 1);
+    const qint64 passed = std::max<qint64>(0, last - frame());
+    schedule().frame += passed;
+    return passed;
+}
+
 void Clock::advance(int milliseconds) {
     const qint64 end = now() + milliseconds;
     Loop::settle();
@@ -114,6 +151,7 @@ void Timer::repeat(int milliseconds, Action action) {
 void Timer::everyFrame(Action action, Clock::Phase phase) {
     stop();
     _entry = std::make_shared<Entry>(Entry{std::move(action), 0, Clock::frame() + 1});
+    schedule().everyFrameStarted = Clock::frame();
     schedule().perFrame[static_cast<size_t>(phase)].push_back(_entry);
 }
 

@@ -4,14 +4,16 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 /// The one clock behind timers, tweens, timelines, dates and sound positions. It moves a frame at a time:
 /// the window steps it in real time, tests step it by hand.
 namespace Clock {
 
 constexpr int kFrameRate = 30;
 
-/// The order of things within a frame, after its timers have fired.
-enum class Phase { Sound, Timelines, Tweens, Logic };
+/// The order of things within a frame, after its timers, among them the ends of sounds, have fired.
+enum class Phase { Timelines, Tweens, Logic };
 
 /// Frames since the run began.
 qint64 frame();
@@ -27,6 +29,16 @@ void after(int milliseconds, Action action);
 
 /// Runs one frame's logic.
 void step();
+
+/// For a clock that sleeps while nothing is due. Whether anything is called every frame.
+bool callsEveryFrame();
+/// The frame in which the latest call every frame was started.
+qint64 everyFrameStarted();
+/// The first frame in which a timer is due; none without timers.
+std::optional<qint64> nextTimerFrame();
+/// Passes over at most `most` of the coming frames in which nothing is due, without running them, and gives
+/// their number. Time moves on as it would have: a timer keeps its frame.
+qint64 passQuiet(qint64 most);
 /// Steps through that much time, letting reads and transfers finish before every frame.
 void advance(int milliseconds);
 

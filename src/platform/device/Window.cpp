@@ -10,17 +10,21 @@
 #include "platform/display/Renderer.h"
 #include "platform/input/Input.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
 
+#include <climits>
 #include <csignal>
+#include <limits>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -30,10 +34,12 @@ namespace {
 constexpr QSize kWindowedSize{1280, 720};
 /// After a longer stop, such as the machine's sleep, the clock goes on from where it was.
 constexpr int kMostFramesAtOnce = Clock::kFrameRate;
-/// Waking up is most of what a still screen costs, so after this many frames without input or painting the
-/// frames' logic is run a few at a time.
+/// Waking up is most of what a still screen costs. After this many frames without input, painting or a new
+/// call every frame the window rests: it wakes for the first frame that a timer or the painting waits for,
+/// and runs what is called every frame a few frames at a time.
 constexpr int kFramesUntilRest = 2 * Clock::kFrameRate;
 constexpr int kFramesPerWakeAtRest = 3;
+constexpr qint64 kNever = std::numeric_limits<qint64>::max();
 /// A disk so slow that its files take longer than this is better shown a picture without them.
 constexpr std::chrono::milliseconds kPatienceBeforeShowing{500};
 constexpr std::chrono::seconds kLongestUnseen{1};
@@ -116,6 +122,14 @@ public:
         requestActivate();
         _realTime.start();
         _frameTimer.start(0);
+        // What happens while the window rests, such as a result from the worker, finds the clock on time and
+        // may want a frame sooner than planned.
+        const auto* dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+            if (_plannedFrame != 0)
+                stepDueFrames();
+        });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Surface::replan);
     }
 
 private:
@@ -183,23 +197,67 @@ private:
         _lastBusyFrame = _frames;
         input();
         Loop::runPosted();
+        wakeNow();
+    }
+
+    /// Paints what has changed without waiting for the next frame, and ends a rest.
+    void wakeNow() {
+        _plannedFrame = 0;
         _frameTimer.start(0);
     }
 
-    bool resting() const { return _frames - _lastBusyFrame > kFramesUntilRest; }
+    bool resting() const {
+        return _frames - _lastBusyFrame > kFramesUntilRest &&
+               Clock::frame() - Clock::everyFrameStarted() > kFramesUntilRest;
+    }
 
+    /// Steps the frames up to the present, passing quickly over those in which nothing is due.
     void stepDueFrames() {
+        // Never from within a frame, should its logic ever wait for events.
+        if (_stepping)
+            return;
+        const QScopedValueRollback stepping(_stepping, true);
         const qint64 due = _realTime.elapsed() * Clock::kFrameRate / 1000;
-        _frames = std::max(_frames, due - kMostFramesAtOnce);
-        for (; _frames < due && !Device::current().exited; ++_frames)
+        // The frames of a planned rest are all stepped; a longer stop, such as the machine's sleep, is not.
+        _frames = std::max(_frames, due - kMostFramesAtOnce - std::max<qint64>(0, _plannedFrame - _frames));
+        while (_frames < due && !Device::current().exited) {
+            _frames += Clock::passQuiet(due - _frames - 1) + 1;
             Clock::step();
+        }
     }
 
     void wake() {
         stepDueFrames();
         paint();
-        const qint64 next = (_frames + (resting() ? kFramesPerWakeAtRest : 1)) * 1000 / Clock::kFrameRate + 1;
-        _frameTimer.start(static_cast<int>(std::max<qint64>(0, next - _realTime.elapsed())));
+        plan();
+    }
+
+    /// In the window's frames, which run ahead of the clock's by the frames that a long stop left out.
+    qint64 wantedFrame() const {
+        qint64 wanted = Clock::callsEveryFrame() ? Clock::frame() + kFramesPerWakeAtRest : kNever;
+        if (const auto timer = Clock::nextTimerFrame())
+            wanted = std::min(wanted, *timer);
+        // An unseen window is painted whole once it shows.
+        if (const auto painting = _renderer.frameWanted(); painting && isExposed())
+            wanted = std::min(wanted, *painting);
+        return wanted == kNever ? kNever : wanted + _frames - Clock::frame();
+    }
+
+    void plan() {
+        const qint64 next = resting() ? wantedFrame() : _frames + 1;
+        _plannedFrame = resting() ? next : 0;
+        if (next == kNever) {
+            _frameTimer.stop();
+            return;
+        }
+        const qint64 time = next * 1000 / Clock::kFrameRate + 1;
+        _frameTimer.start(static_cast<int>(std::clamp<qint64>(time - _realTime.elapsed(), 0, INT_MAX)));
+    }
+
+    /// Before the thread sleeps: what has happened since the plan may want a frame before it.
+    void replan() {
+        if (_plannedFrame != 0 && (resting() ? wantedFrame() : _frames + 1) < _plannedFrame)
+            plan();
     }
 
     /// Where the display lies in a window to which the window manager has given another size.
@@ -242,12 +300,15 @@ private:
     Mode _mode;
     QBackingStore _store{this};
     Renderer _renderer;
-    HeldKeys _keys{[this] { _frameTimer.start(0); }};
+    HeldKeys _keys{[this] { wakeNow(); }};
     QSocketNotifier _endSignals{endSignals(), QSocketNotifier::Read};
     QTimer _frameTimer;
     QElapsedTimer _realTime;
     qint64 _frames = 0;
     qint64 _lastBusyFrame = 0;
+    /// While resting, the frame that the window sleeps until; 0 while awake.
+    qint64 _plannedFrame = 0;
+    bool _stepping = false;
     bool _active = true;
     bool _wholeWindowDue = true;
     bool _firstPicture = true;

@@ -176,6 +176,17 @@ QRegion Renderer::prepare() {
     return resized ? window : comparison.finish();
 }
 
+std::optional<qint64> Renderer::frameWanted() const {
+    const Display& display = Display::root();
+    if (_state->size != display.size() || _state->revision != display.contentRevision())
+        return Clock::frame();
+    if (_state->anyRough)
+        return _state->frame + 1;
+    if (!_state->resting)
+        return _state->lastChange + kFramesUntilIdle + 1;
+    return std::nullopt;
+}
+
 void Renderer::paint(QPainter& painter, const QRegion& region, bool first) {
     // A window that was uncovered asks for pixels although nothing has changed.
     if (_state->items.empty())

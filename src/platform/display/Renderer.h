@@ -5,6 +5,7 @@
 #include <QRegion>
 
 #include <memory>
+#include <optional>
 
 class Element;
 class QImage;
@@ -23,6 +24,10 @@ public:
     /// window's first picture, artwork that covers the screen is painted straight onto it, which gives the
     /// same pixels, and is kept as a bitmap from the next painting on.
     void paint(QPainter& painter, const QRegion& region, bool first = false);
+    /// The next frame in which `prepare` has work: this one once the display has changed, the next while
+    /// artwork waits to be painted exactly, the one in which a still screen gives back its memory; none after
+    /// that.
+    std::optional<qint64> frameWanted() const;
 
     /// Paints the content of an element over the pixels of an image.
     static void draw(const Element& element, const Matrix& matrix, QImage& target);

@@ -12,7 +12,8 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 /// 46 ms: few wake-ups on a weak processor, and still a prompt answer to a key.
 constexpr int kBufferFrames = 2048;
-constexpr int kFullGain = 256;
+constexpr int kGainBits = 8;
+constexpr int kFullGain = 1 << kGainBits;
 constexpr int kFractionBits = 16;
 constexpr size_t kDecodedFrames = 1152;
 
@@ -85,22 +86,34 @@ bool Track::refill() {
 
 void Track::mixInto(std::span<qint32> sum) {
     const quint64 stride = (quint64(_decoder.rate()) << kFractionBits) / kRate;
-    const int gain = _gain;
+    const qint64 gain = _gain;
     size_t filled = 0;
     while (filled < sum.size()) {
-        const size_t index = (_place >> kFractionBits) * kChannels;
-        if (index + 2 * kChannels > _decoded.size()) {
+        // Every place reads its frame and the next, so a place before the last decoded frame can be mixed.
+        const quint64 end = quint64{_decoded.size() / kChannels} << kFractionBits;
+        const quint64 usable = end > (1 << kFractionBits) ? end - (1 << kFractionBits) : 0;
+        if (_place >= usable) {
             if (!refill())
                 break;
             continue;
         }
-        const auto share = static_cast<qint64>(_place & ((1 << kFractionBits) - 1));
-        for (size_t i = index; i < index + kChannels; ++i) {
-            const qint64 sample =
-                _decoded[i] + (((_decoded[i + kChannels] - _decoded[i]) * share) >> kFractionBits);
-            sum[filled++] += static_cast<qint32>(sample) * gain / kFullGain;
+        // The frames that can be made from what is decoded, in one loop that the compiler can keep tight.
+        const size_t frames =
+            std::min<size_t>((usable - _place + stride - 1) / stride, (sum.size() - filled) / kChannels);
+        const qint16* decoded = _decoded.data();
+        qint32* out = sum.data() + filled;
+        quint64 place = _place;
+        for (size_t frame = 0; frame < frames; ++frame, place += stride) {
+            const size_t index = (place >> kFractionBits) * kChannels;
+            const auto share = static_cast<qint64>(place & ((1 << kFractionBits) - 1));
+            for (size_t channel = 0; channel < kChannels; ++channel) {
+                const qint64 now = decoded[index + channel], next = decoded[index + kChannels + channel];
+                out[frame * kChannels + channel] += static_cast<qint32>(
+                    ((now + (((next - now) * share) >> kFractionBits)) * gain) >> kGainBits);
+            }
         }
-        _place += stride;
+        _place = place;
+        filled += frames * kChannels;
     }
 
     const std::lock_guard lock(_guard);

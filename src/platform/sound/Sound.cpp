@@ -6,6 +6,8 @@
 #include "platform/io/Files.h"
 #include "platform/sound/Output.h"
 
+#include <climits>
+
 struct Playback::Voice {
     int from = 0;
     int length = 0;
@@ -22,11 +24,25 @@ struct Playback::Voice {
         return static_cast<int>(std::min<qint64>(from + played, length));
     }
 
+    /// A device that has stopped asking, as when its cable is pulled, must not hold up a lesson.
+    static constexpr int kDeviceGrace = 3000;
+    /// A device gives its last samples up to one request before the end that it tells, and may keep a
+    /// little faster time than the clock.
+    static constexpr int kDeviceLead = 100;
+
     bool isOver() const {
-        // A device that has stopped asking, as when its cable is pulled, must not hold up a lesson.
-        constexpr int kDeviceGrace = 3000;
         const qint64 overrun = Clock::now() - startedAt - (length - from);
         return track ? track->finished() || overrun >= kDeviceGrace : overrun >= 0;
+    }
+
+    /// In how many milliseconds to look whether it is over: at its end by the clock without a device; with
+    /// one, again and again as the end it foresees comes nearer, and in every frame at the last.
+    qint64 untilLook() const {
+        const qint64 byClock = length - from - (Clock::now() - startedAt);
+        if (!track)
+            return byClock;
+        const qint64 byDevice = length - position();
+        return std::min(byDevice - byDevice / 8 - kDeviceLead, byClock + kDeviceGrace);
     }
 };
 
@@ -42,8 +58,7 @@ public:
         _voices.push_back(voice);
         if (voice->track && output)
             output->add(voice->track);
-        if (!_tick.running())
-            _tick.everyFrame({this, &Voices::noticeEnds}, Clock::Phase::Sound);
+        watch();
     }
 
     void stop(const Voice& voice) {
@@ -53,6 +68,20 @@ public:
             output->remove(track);
         std::erase(_voices, voice);
         if (_voices.empty())
+            _tick.stop();
+    }
+
+    /// Ends are looked for by a timer, not in every frame, so that a clock at rest sleeps while sounds play.
+    void watch() {
+        std::optional<qint64> soonest;
+        for (const Voice& voice : _voices) {
+            if (!voice->stoppedAt)
+                soonest = std::min(soonest.value_or(INT_MAX), voice->untilLook());
+        }
+        if (soonest)
+            _tick.once(static_cast<int>(std::clamp<qint64>(*soonest, 1, INT_MAX)),
+                       {this, &Voices::noticeEnds});
+        else
             _tick.stop();
     }
 
@@ -69,6 +98,8 @@ public:
             else
                 voice->track = nullptr;
         }
+        // Those left without a device keep time by the clock from now on.
+        watch();
     }
 
     std::unique_ptr<Output> output;
@@ -84,6 +115,7 @@ private:
             stop(voice);
             ended();
         }
+        watch();
     }
 
     std::vector<Voice> _voices;
