@@ -14,6 +14,8 @@ constexpr QChar kMask{u'•'};
 constexpr double kCaretWidth = 0.06;
 constexpr double kUnderlineDrop = 0.15;
 constexpr double kUnderlineThickness = 0.05;
+/// Colours whose looks a field keeps.
+constexpr size_t kMostLooks = 3;
 
 QString unescaped(QString text) {
     return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
@@ -24,13 +26,6 @@ QTransform placing(const TextLayout& layout, QPointF lineOrigin, const TextLayou
     const double scale = layout.format.size / Glyphs::kSize;
     return {scale, 0, 0, scale, lineOrigin.x() + character.x, lineOrigin.y() + layout.baseline()};
 }
-
-} // namespace
-
-namespace {
-
-/// Colours whose looks a field keeps.
-constexpr size_t kMostLooks = 3;
 
 } // namespace
 
