@@ -34,6 +34,8 @@ TEST_F(LexiconTest, IsSeededOnceAndFallsBackToTheSeedWhenDamaged) {
 
 TEST_F(LexiconTest, LooksUpCharactersAndSyllables) {
     EXPECT_THAT(HzModel::getHzInfo("长")->getPyAll(), ElementsAre("cháng", "zhǎng"));
+    EXPECT_EQ(HzModel::getHzInfo("长")->_story, "");
+    EXPECT_EQ(HzModel::getHzInfo("常")->_story, "故事");
     EXPECT_EQ(HzModel::getHzInfoByPy("cháng")->_story, "故事");
     EXPECT_THAT(HzModel::getYmBySm("x"), ElementsAre("i"));
     EXPECT_THAT(HzModel::getSmByYm("i"), ElementsAre("x", ""));

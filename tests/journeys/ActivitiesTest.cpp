@@ -327,6 +327,19 @@ TEST_F(ActivitiesTest, TheCoinStopsAtItsEdgesAndLeadsDownToTheButtons) {
     EXPECT_EQ(BaseScene::_nextBtn->numChildren(), ownParts);
 }
 
+TEST_F(ActivitiesTest, TheTorchReadiesItsNextCharacterOutOfSightWhileThisOneShows) {
+    logIn();
+    open<ZyzGameScene>(Activity::listOf("一二三"), true);
+    for (const auto& [shown, next] : {std::pair("三", "二"), std::pair("二", "一")}) {
+        press("ok ok", kAnimation);
+        EXPECT_TRUE(driver().texts().contains(shown));
+        EXPECT_FALSE(driver().texts().contains(next));
+        press("ok", kAnimation);
+        EXPECT_TRUE(driver().texts().contains(next));
+        EXPECT_FALSE(driver().texts().contains(shown));
+    }
+}
+
 TEST_F(ActivitiesTest, TheTorchKeepsToItsSizesAndItsArea) {
     logIn();
     open<ZyzGameScene>(Activity::listOf("一二三"), true);

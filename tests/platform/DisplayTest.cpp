@@ -167,6 +167,44 @@ TEST_F(DisplayTest, AMaskOfOneShapeShowsWhatAnyOtherMaskWould) {
     }
 }
 
+TEST_F(DisplayTest, ALargeDiscShowsAlongItsWholeEdgeWhatAnyOtherMaskWould) {
+    // As a torch's light opens: wide enough that the rim beside its bands is cut into many pieces, whole or
+    // partly beyond the picture's edges.
+    for (const auto& [centre, radius] :
+         {std::pair(QPointF(450, 350), 330.0), std::pair(QPointF(300, 500), 560.0)}) {
+        Ref<Bitmap> pictures[2];
+        for (const bool alone : {true, false}) {
+            const auto root = make<Container>();
+            block(*root, {0, 0, 900, 700}, kBlue);
+            const auto sheet = block(*root, {0, 0, 900, 700}, kWhite);
+            sheet->drawing().fillRect({400, 0, 100, 700}, kRed);
+            const auto mask = root->addNew<Container>();
+            mask->drawing().fillCircle(centre, radius, 0);
+            if (!alone)
+                mask->drawing().fillRect({4000, 4000, 10, 10}, 0);
+            sheet->setMask(mask);
+            pictures[alone] = make<Bitmap>(900, 700, 0);
+            pictures[alone]->draw(*root);
+        }
+        int largest = 0, differing = 0;
+        for (int y = 0; y < 700; ++y) {
+            for (int x = 0; x < 900; ++x) {
+                const Argb one = pictures[0]->pixel(x, y), other = pictures[1]->pixel(x, y);
+                int here = 0;
+                for (const int shift : {0, 8, 16})
+                    here =
+                        std::max(here, std::abs(int((one >> shift) & 0xFF) - int((other >> shift) & 0xFF)));
+                largest = std::max(largest, here);
+                differing += here > 0;
+            }
+        }
+        EXPECT_LE(largest, 40);
+        // Only along the edge, a pixel wide at most.
+        EXPECT_LT(differing, 2 * 3.2 * radius);
+        EXPECT_EQ(pictures[true]->pixel(qRound(centre.x()) - 150, qRound(centre.y()) - 200), kWhite);
+    }
+}
+
 TEST_F(DisplayTest, WhatAnOpaqueSheetInADiscCoversIsNotPainted) {
     const auto root = make<Container>();
     const auto behind = root->addNew<CountedArtwork>();

@@ -150,4 +150,32 @@ TEST_F(TextFieldTest, OnlyARealChangeAsksForPainting) {
     EXPECT_FALSE(inkOf(*field, 0xFF0000).isEmpty());
 }
 
+TEST_F(TextFieldTest, AColourThatComesBackShowsAgainAsItWasAndAnyOtherChangeAnew) {
+    constexpr Rgb kRed = 0xFF0000, kGrey = 0x808080;
+    const auto field = box("一二", 4, 1);
+    field->setColor(kRed);
+    const QRect ink = inkOf(*field, kRed);
+    const quint64 redLook = field->artwork()->identity();
+    field->setColor(kGrey);
+    EXPECT_TRUE(inkOf(*field, kRed).isEmpty());
+    EXPECT_EQ(inkOf(*field, kGrey), ink);
+    EXPECT_NE(field->artwork()->identity(), redLook);
+
+    // Back to red, the earlier look and its bitmap serve again.
+    field->setColor(kRed);
+    EXPECT_EQ(field->artwork()->identity(), redLook);
+    EXPECT_TRUE(inkOf(*field, kGrey).isEmpty());
+    EXPECT_EQ(inkOf(*field, kRed), ink);
+
+    // Once the text has changed, no look of the old text remains in any colour.
+    field->setText("一");
+    EXPECT_NE(field->artwork()->identity(), redLook);
+    const QRect shorter = inkOf(*field, kRed);
+    EXPECT_LT(shorter.width(), ink.width() * 3 / 4);
+    field->setColor(kGrey);
+    EXPECT_EQ(inkOf(*field, kGrey), shorter);
+    field->setColor(kRed);
+    EXPECT_EQ(inkOf(*field, kRed), shorter);
+}
+
 } // namespace

@@ -51,6 +51,7 @@ void FindfontPage::load() {
     if (_hand)
         _hand->setScale(kHandScale);
     moveFocus({});
+    Global::_data->readSyllables();
     SoundPlayer::playEffect("great");
 }
 

@@ -88,9 +88,13 @@ void HzModel::unload() {
 }
 
 Ref<HzInfo> HzModel::getHzInfo(const QString& hz) {
+    // The story is looked up for the one row found: a join would make an index of all the stories first,
+    // at every call, which cost more than the rest of a frame that shows a new character.
     return db()
-        .first("SELECT h.*, s.story FROM hzinfo h LEFT JOIN hzstory s ON s.hz = h.hz WHERE h.hz = ?", {hz},
-               toHzInfo)
+        .first(
+            "SELECT h.*, (SELECT s.story FROM hzstory s WHERE s.hz = h.hz ORDER BY s.rowid LIMIT 1) AS story "
+            "FROM hzinfo h WHERE h.hz = ?",
+            {hz}, toHzInfo)
         .value_or(nullptr);
 }
 

@@ -1,7 +1,24 @@
 #include "dataserver/utils/DataUtil.h"
 
+#include <QSet>
+
 bool DataUtil::load() {
+    _syllables.reset();
     return _db.open("data/zi.db", Sql::Mode::Read);
+}
+
+void DataUtil::unload() {
+    _syllables.reset();
+    _db.release();
+}
+
+const QList<std::pair<QString, QString>>& DataUtil::syllables() {
+    if (!_syllables) {
+        _syllables = _db.all("SELECT py, pinyin FROM py ORDER BY rowid", {}, [](const Sql::Row& row) {
+            return std::pair(row.text("py"), row.text("pinyin"));
+        });
+    }
+    return *_syllables;
 }
 
 std::optional<DataUtil::Entry> DataUtil::getHzInfo(const QString& hz, const QString& py) {
@@ -32,12 +49,21 @@ QString DataUtil::getPinyinByHz(const QString& hz) {
 }
 
 QString DataUtil::getPinyinByPy(const QString& py) {
-    return _db.firstText("SELECT pinyin FROM py WHERE py = ?", {py}).value_or(QString());
+    const auto& all = syllables();
+    const auto found = std::ranges::find(all, py, &std::pair<QString, QString>::first);
+    return found == all.end() ? QString() : found->second;
 }
 
 QStringList DataUtil::getpyGroupByPy(const QString& prefix) {
-    return _db.texts("SELECT DISTINCT py FROM py WHERE py LIKE ? ESCAPE '\\'",
-                     {Sql::escapeLike(prefix) + '%'});
+    QStringList group;
+    QSet<QString> seen;
+    for (const auto& [py, pinyin] : syllables()) {
+        if (py.startsWith(prefix, Qt::CaseInsensitive) && !seen.contains(py)) {
+            seen.insert(py);
+            group << py;
+        }
+    }
+    return group;
 }
 
 QList<DataUtil::LujingTitle> DataUtil::getLujingTitleAll() {

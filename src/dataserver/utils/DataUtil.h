@@ -21,7 +21,7 @@ public:
 
     bool loadDefault() { return load(); }
     bool load();
-    void unload() { _db.release(); }
+    void unload();
 
     /// The character's row for the numbered syllable `py`, or else its first.
     std::optional<Entry> getHzInfo(const QString& hz, const QString& py = {});
@@ -35,8 +35,14 @@ public:
     QString getPinyinByPy(const QString& py);
     /// The syllables with a tone digit that begin with `prefix`.
     QStringList getpyGroupByPy(const QString& prefix);
+    /// Reads ahead the syllables that the two above look up, for a screen that looks them up at every key.
+    void readSyllables() { syllables(); }
     QList<LujingTitle> getLujingTitleAll();
 
 private:
+    /// Every numbered syllable and its tone-marked form, in the order of the rows, read once.
+    const QList<std::pair<QString, QString>>& syllables();
+
     SqliteUtil _db;
+    std::optional<QList<std::pair<QString, QString>>> _syllables;
 };

@@ -170,17 +170,35 @@ std::optional<std::pair<double, double>> chordOf(const QPolygonF& outline, doubl
 }
 
 /// Whole pixels well inside a shape as a stack of bands, each as wide as the shape allows all along it, so
-/// that only a thin rim of a large disc is left to be blended along its edge.
+/// that only a thin rim of a large disc is left to be blended along its edge. Where the edge slants, as near
+/// the top and bottom of a disc, the bands are made lower, since the rim beside a band is as wide as the
+/// edge moves along its height.
 QRegion bandsInside(const QPainterPath& shape, const QPolygonF& outline, const QRect& part) {
     constexpr int kBands = 16, kLeastBand = 12;
+    // A band is halved while that spares more of the rim than about this many pixels on a side, which is
+    // worth more than painting one more piece of the rim aside.
+    constexpr double kSpared = 2048;
     const QRect bounds = Images::snapped(shape.boundingRect()) & part;
-    const int height = std::max(kLeastBand, bounds.height() / kBands);
+    const int tallest = std::max(kLeastBand, bounds.height() / kBands);
     QRegion inside;
-    for (int top = bounds.top(); top <= bounds.bottom(); top += height) {
-        const int bottom = std::min(top + height, bounds.bottom() + 1);
+    for (int top = bounds.top(), height = tallest; top <= bounds.bottom(); top += height) {
         // In a convex shape the band lies within the narrower of its chords above and below, which are
         // taken a pixel further out, so that no pixel of the band is touched by the edge's blending.
-        const auto upper = chordOf(outline, top - 1), lower = chordOf(outline, bottom + 1);
+        const auto chords = [&](int rows) {
+            return std::pair(chordOf(outline, top - 1),
+                             chordOf(outline, std::min(top + rows, bounds.bottom() + 1) + 1));
+        };
+        const auto slant = [&](int rows) {
+            const auto [upper, lower] = chords(rows);
+            if (!upper || !lower)
+                return double(bounds.width());
+            return std::max(std::abs(upper->first - lower->first), std::abs(upper->second - lower->second));
+        };
+        height = tallest;
+        while (height / 2 >= kLeastBand && slant(height) * height / 2 > kSpared)
+            height /= 2;
+        const int bottom = std::min(top + height, bounds.bottom() + 1);
+        const auto [upper, lower] = chords(height);
         if (!upper || !lower)
             continue;
         const int left = static_cast<int>(std::ceil(std::max(upper->first, lower->first))) + 1;
@@ -287,9 +305,14 @@ void paintLayer(QPainter& painter, const PaintItem& layer, const QRect& area, Ca
             painter.restore();
         }
         const QRegion edge = QRegion(part) - middle;
-        for (const QRect& rect : edge) {
-            const QPolygonF piece = clipped(outline, rect);
+        for (const QRect& around : edge) {
+            const QPolygonF piece = clipped(outline, around);
             if (piece.size() < 3)
+                continue;
+            // Pixels that the piece does not touch stay as they are: beside a band they are mostly the
+            // corners of the shape's bounds, outside it.
+            const QRect rect = piece.boundingRect().toAlignedRect() & around;
+            if (rect.isEmpty())
                 continue;
             QImage image = PixelMemory::blankImage(rect.size()), cover = PixelMemory::blankImage(rect.size());
             if (image.isNull() || cover.isNull())

@@ -14,6 +14,8 @@ constexpr QChar kMask{u'•'};
 constexpr double kCaretWidth = 0.06;
 constexpr double kUnderlineDrop = 0.15;
 constexpr double kUnderlineThickness = 0.05;
+/// Colours whose looks a field keeps.
+constexpr size_t kMostLooks = 3;
 
 QString unescaped(QString text) {
     return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
@@ -26,6 +28,22 @@ QTransform placing(const TextLayout& layout, QPointF lineOrigin, const TextLayou
 }
 
 } // namespace
+
+/// The field as it looks in one colour: a label that is faded, chosen and plain in turn keeps a bitmap of
+/// each look rather than painting its characters again at every change. It paints whatever the field shows
+/// and is only painted while it is the field's artwork.
+class TextField::Look : public Artwork {
+public:
+    Look(const TextField& field, Rgb color) : _field(field), _color(color) {}
+
+    Rgb color() const { return _color; }
+    QRectF extent() const override { return _field.extent(); }
+    void paint(QPainter& painter) const override { _field.paint(painter); }
+
+private:
+    const TextField& _field;
+    Rgb _color;
+};
 
 TextField::TextField(const TextFormat& format, const QString& text) : _text(text), _format(format) {}
 
@@ -42,6 +60,7 @@ void TextField::reshape(T& property, const T& value) {
 
 void TextField::repaint() {
     revise();
+    _looks.clear();
     contentChanged();
 }
 
@@ -103,8 +122,9 @@ void TextField::setFormat(const TextFormat& format) {
 }
 
 void TextField::setColor(Rgb color) {
+    // Only the look changes, which the renderer sees by its identity.
     if (std::exchange(_format.color, color) != color)
-        repaint();
+        contentChanged();
 }
 
 void TextField::setWordWrap(bool wrap) {
@@ -219,7 +239,15 @@ void TextField::setCaretShown(bool shown) {
 }
 
 const Artwork* TextField::artwork() const {
-    return _text.isEmpty() && !_caretShown ? nullptr : static_cast<const Artwork*>(this);
+    if (_text.isEmpty() && !_caretShown)
+        return nullptr;
+    const auto found =
+        std::ranges::find_if(_looks, [this](const auto& look) { return look->color() == _format.color; });
+    if (found != _looks.end())
+        return found->get();
+    if (_looks.size() == kMostLooks)
+        _looks.erase(_looks.begin());
+    return _looks.emplace_back(std::make_unique<Look>(*this, _format.color)).get();
 }
 
 QString TextField::shownText() const {

@@ -95,6 +95,8 @@ public:
     QString shownText() const override;
 
 private:
+    class Look;
+
     QRectF extent() const override;
     void paint(QPainter& painter) const override;
 
@@ -123,4 +125,7 @@ private:
     bool _caretShown = false;
     /// Made when it is first needed after a change.
     mutable std::unique_ptr<TextLayout> _layout;
+    /// The text in each colour it has lately been shown in since anything else changed, newest last, so
+    /// that a label that goes back to a colour finds its bitmap kept.
+    mutable std::vector<std::unique_ptr<Look>> _looks;
 };

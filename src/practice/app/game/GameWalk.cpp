@@ -20,6 +20,12 @@ std::optional<QString> GameWalk::take() {
     return std::nullopt;
 }
 
+std::optional<QString> GameWalk::next() const {
+    if (atEnd() || _list[_left - 1].hz.isEmpty())
+        return std::nullopt;
+    return _list[_left - 1].hz;
+}
+
 void GameWalk::review(Action goOn) {
     if (_studyLesson) {
         restart(CommUtil::randomArray(_list));

@@ -12,6 +12,8 @@ public:
     bool begin();
     /// The next character. An element without one ends the game, and gives none.
     std::optional<QString> take();
+    /// The character that `take` gives next, if it gives one.
+    std::optional<QString> next() const;
     bool atEnd() const { return _left == 0; }
     /// Starts another pass: of a lesson at once and in a new order, of the course's earlier days when the
     /// teacher wants it.

@@ -4,6 +4,7 @@
 #include "frame/utils/BgSoundPlayer.h"
 #include "frame/utils/PySoundPlayer.h"
 #include "frame/utils/SoundPlayer.h"
+#include "platform/display/Display.h"
 #include "platform/display/Tween.h"
 
 namespace {
@@ -50,8 +51,14 @@ void ZyzGameScene::showCharacter() {
     if (!hz)
         return;
     _py = Activity::syllableOf(*hz);
+    const Ref<TextField> next = std::exchange(_next, nullptr);
     _sheet->removeChildren();
-    Activity::addText(*_sheet, *hz, kCharacterSize, kScreen.center(), kGreen);
+    if (next && next->text() == *hz) {
+        next->setVisible(true);
+        _sheet->addChild(next);
+    } else {
+        Activity::addText(*_sheet, *hz, kCharacterSize, kScreen.center(), kGreen);
+    }
     _window->setPosition(kScreen.center());
     _window->setScale(1);
     _sheet->setMask(_window);
@@ -144,7 +151,19 @@ void ZyzGameScene::reveal() {
                    _sheet->setMask(nullptr);
                    PySoundPlayer::getPlayer().play(_py);
                    enter(Phase::Finished);
+                   // After the frame that lights the whole sheet, which costs enough.
+                   Clock::after(1, {this, &ZyzGameScene::prepareNext});
                }});
+}
+
+/// A large character takes long to paint, so the next one is painted while the class looks at this one.
+void ZyzGameScene::prepareNext() {
+    const auto hz = _walk.next();
+    if (!hz || _phase != Phase::Finished)
+        return;
+    _next = Activity::addText(*_sheet, *hz, kCharacterSize, kScreen.center(), kGreen);
+    _next->setVisible(false);
+    Display::root().rasterizeAhead(*_next);
 }
 
 void ZyzGameScene::unload() {

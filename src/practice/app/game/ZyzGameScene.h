@@ -30,6 +30,7 @@ private:
     void setKnob(double depth);
     void startSearch();
     void reveal();
+    void prepareNext();
 
     GameWalk _walk;
     Phase _phase = Phase::Size;
@@ -41,5 +42,7 @@ private:
     double _knobTop = 0;
     int _radius = 0;
     Ref<Container> _sheet, _window;
+    /// The next character, hidden on the sheet with its bitmap painted ahead.
+    Ref<TextField> _next;
     Ref<MovieClip> _light, _knob, _pointer;
 };
