@@ -2,6 +2,7 @@
 #include "platform/core/Loop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Halo.h"
+#include "platform/display/Likeness.h"
 #include "platform/display/RasterCache.h"
 #include "platform/display/Renderer.h"
 #include "support/PlatformTest.h"
@@ -275,6 +276,89 @@ TEST_F(DisplayTest, ACardTurningOverShowsWhatLiesBesideItAtEveryFrame) {
         fresh.refresh();
         EXPECT_LE(largestDifference(screen.image, fresh.image), 2) << backed;
     }
+}
+
+TEST_F(DisplayTest, ACardThatTurnsOverOrFadesIsShownAsOnePictureOfWhatItHoldsNow) {
+    // A card as the lessons make one: paper with a shadow and a face on it, in a row that is scaled.
+    Display::root().setSize({480, 320});
+    block(Display::root(), {0, 0, 480, 320}, kBlue);
+    const auto row = Display::root().addNew<Container>();
+    row->setScale(1.25);
+    const auto card = row->addNew<Container>();
+    card->setPosition(96, 64);
+    const auto paper = block(*card, {-64, -40, 128, 80}, 0xFFFFFF);
+    paper->setFilters({Filter::dropShadow(6, 45, 0, 0.6)});
+    const auto face = block(*card, {-40, -24, 80, 48}, kRed);
+    const auto isOnePicture = [&] {
+        const Likeness likeness(*card, 1.25);
+        return RasterCache::made(likeness, Matrix::scaling(1.25, 1.25)).has_value();
+    };
+    const auto settle = [](Screen& screen) {
+        for (int frame = 0; frame < 6; ++frame) {
+            Clock::step();
+            screen.refresh();
+        }
+    };
+    Screen screen;
+    screen.refresh();
+
+    bool turned = false;
+    for (const double scale : {0.9, 0.6, 0.3, 0.05, 0.4, 0.8, 1.05}) {
+        card->setScaleX(scale);
+        // Its other side shows halfway.
+        if (scale == 0.4)
+            face->drawing().fillRect({-40, -24, 80, 48}, kWhite);
+        turned |= scale == 0.4;
+        Clock::step();
+        screen.refresh();
+        EXPECT_TRUE(isOnePicture()) << scale;
+        EXPECT_EQ(screen.image.pixel(120, 80), turned ? kWhite : kRed) << scale;
+        EXPECT_EQ(screen.image.pixel(qRound(120 - 80 * scale - 12), 80), kBlue) << scale;
+    }
+    // At rest it is painted part by part again, exactly.
+    card->setScaleX(1);
+    settle(screen);
+    Screen fresh;
+    fresh.refresh();
+    EXPECT_EQ(largestDifference(screen.image, fresh.image), 0);
+
+    // Faded as a whole: the face hides the paper also at half opacity.
+    face->drawing().fillRect({-40, -24, 80, 48}, kRed);
+    settle(screen);
+    for (const double alpha : {0.8, 0.5}) {
+        card->setAlpha(alpha);
+        Clock::step();
+        screen.refresh();
+        EXPECT_TRUE(isOnePicture()) << alpha;
+        EXPECT_NEAR(qRed(screen.image.pixel(120, 80)), 255 * alpha, 2) << alpha;
+        EXPECT_NEAR(qBlue(screen.image.pixel(120, 80)), 255 * (1 - alpha), 2) << alpha;
+        EXPECT_NEAR(qGreen(screen.image.pixel(120, 80)), 0, 2) << alpha;
+    }
+    settle(screen);
+    Screen faded;
+    faded.refresh();
+    EXPECT_EQ(largestDifference(screen.image, faded.image), 0);
+}
+
+TEST_F(DisplayTest, ACardWhoseContentMovesInEveryFrameIsPaintedPartByPart) {
+    Display::root().setSize({480, 320});
+    const auto card = Display::root().addNew<Container>();
+    card->setPosition(120, 80);
+    block(*card, {-64, -40, 128, 80}, kWhite);
+    const auto wave = block(*card, {0, 0, 10, 10}, kRed);
+    Screen screen;
+    screen.refresh();
+    for (int frame = 1; frame < 8; ++frame) {
+        card->setScaleX(1 - frame * 0.1);
+        wave->setY(frame);
+        Clock::step();
+        screen.refresh();
+        // What changes once, as a card's other side, is shown as one picture; what changes again is not.
+        EXPECT_TRUE(frame == 1 || !RasterCache::made(Likeness(*card, 1), Matrix())) << frame;
+    }
+    Screen fresh;
+    fresh.refresh();
+    EXPECT_LE(largestDifference(screen.image, fresh.image), 2);
 }
 
 TEST_F(DisplayTest, EqualCardsShareTheBitmapsOfTheirPaperAndShadowAtEachScale) {

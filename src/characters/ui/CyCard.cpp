@@ -8,11 +8,15 @@
 #include "media/ui/ImageSprite.h"
 #include "media/ui/SentenceView.h"
 #include "pinyin/utils/PyExtraDataUtil.h"
+#include "platform/core/Clock.h"
+#include "platform/display/Display.h"
 #include "platform/display/Tween.h"
 
 namespace {
 
 constexpr double kHalfTurnSeconds = 0.4;
+/// After the frame of the key that starts the reading, which opens the sounds.
+constexpr int kPictureAheadMilliseconds = 100;
 constexpr int kCorner = 56;
 constexpr double kSideMargin = 24;
 constexpr auto kFallbackPicture = "data/py_image/not_has_py_image.png";
@@ -148,6 +152,13 @@ void CyCard::playCySound() {
             sounds.append(PySoundPlayer::getPlayer().getSoundData(syllable).value_or(QByteArray()));
     }
     sounds.removeAll(QByteArray());
+    // The picture on the other side is scaled as it will show while the word is read, so that the turn
+    // that follows only copies it.
+    if (!sounds.isEmpty())
+        Clock::after(kPictureAheadMilliseconds, {this, [this] {
+                                                     if (_isFore && !_isFliping)
+                                                         Display::root().rasterizeAhead(*_picture);
+                                                 }});
     readAloud(sounds);
 }
 

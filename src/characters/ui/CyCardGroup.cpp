@@ -43,7 +43,8 @@ void CyCardGroup::update() {
             card->reset();
     }
     _ahead.stop();
-    // Once the row rests, the neighbours' pictures are decoded, so that the next step only moves cards.
+    // Once the row rests and no card turns, the neighbours' pictures are decoded, so that the next step only
+    // moves cards.
     if (_focus)
         Tween::to(_row, kSlideSeconds, {.x = _width / 2.0 - _index * pitch()},
                   {this, [this] {
@@ -52,6 +53,9 @@ void CyCardGroup::update() {
 }
 
 void CyCardGroup::loadAhead() {
+    // Not while a card turns over, whose frames cost the most.
+    if (std::ranges::any_of(_cards, [](const auto& card) { return card->isFliping(); }))
+        return;
     for (const int neighbour : {_index + 1, _index - 1}) {
         if (neighbour >= 0 && neighbour < std::ssize(_cards) && _cards[neighbour]->loadPicture())
             return;

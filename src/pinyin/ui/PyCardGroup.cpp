@@ -4,6 +4,7 @@
 #include "frame/ui/Global.h"
 #include "frame/utils/IndexUtil.h"
 #include "frame/utils/SoundPlayer.h"
+#include "platform/display/Display.h"
 #include "platform/display/Tween.h"
 
 namespace {
@@ -199,9 +200,25 @@ void PyCardGroup::decodeAhead() {
     const int index = _menuIndex;
     Bitmap::decode(*_imageData, (QSizeF(kPictureSize) * scale).toSize(),
                    {this, [this, index](const Ref<Bitmap>& picture) {
-                        if (index == _menuIndex)
-                            _pictureAhead = picture;
+                        if (index != _menuIndex)
+                            return;
+                        _pictureAhead = picture;
+                        if (picture)
+                            scaleAhead(*_cards[index], picture);
                     }});
+}
+
+void PyCardGroup::scaleAhead(Container& card, const Ref<Bitmap>& picture) const {
+    // In a hidden stand-in for the card's picture, where that will stand.
+    const auto stand =
+        make<ImageSprite>(kPictureSize.width(), kPictureSize.height(), nullptr, kPictureCorner, 1);
+    stand->show(picture);
+    stand->setPosition(-kPictureSize.width() / 2.0, -kPictureSize.height() / 2.0);
+    stand->setVisible(false);
+    card.addChild(stand);
+    Display::root().rasterizeAhead(*stand);
+    card.removeChild(stand);
+    picture->removeFromParent();
 }
 
 void PyCardGroup::playWord() {

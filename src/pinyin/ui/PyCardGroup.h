@@ -40,6 +40,9 @@ private:
     void playWord();
     /// Decodes the picture of the card being read, and scales it to the card, on the worker.
     void decodeAhead();
+    /// Scales the picture as the card will show it, which a few rows of difference in shape would otherwise
+    /// leave to the frame in which the card turns.
+    void scaleAhead(Container& card, const Ref<Bitmap>& picture) const;
     void flip(Container* card);
     void swapFace(Container& card);
     double scaleOf(const Element* card) const;

@@ -40,13 +40,20 @@ std::optional<QPoint> cornerOf(const Matrix& m) {
     return Images::snapped({m.tx, m.ty, 1, 1}).topLeft();
 }
 
-std::optional<Raster> rasterOf(const PaintItem& item) {
+std::optional<Raster> rasterOf(const PaintItem& item, Caching caching = Caching::On) {
     const Artwork& artwork = *item.artwork;
     if (artwork.isCheap())
         return std::nullopt;
-    if (const QImage* image = artwork.image(); image && (item.rough || cornerOf(item.matrix)))
+    const bool rough = item.rough || caching == Caching::Near;
+    if (const QImage* image = artwork.image(); image && (rough || cornerOf(item.matrix))) {
+        // A picture scaled ahead as it shows is copied.
+        if (const auto ahead = caching == Caching::Near && !cornerOf(item.matrix)
+                                   ? RasterCache::made(artwork, item.matrix)
+                                   : std::nullopt)
+            return ahead;
         return Raster{*image, {}, image->hasAlphaChannel() ? QRect() : image->rect()};
-    return item.rough ? RasterCache::near(artwork, item.matrix) : RasterCache::exact(artwork, item.matrix);
+    }
+    return rough ? RasterCache::near(artwork, item.matrix) : RasterCache::exact(artwork, item.matrix);
 }
 
 /// The whole pixels of the target that artwork covers opaquely, when it may be painted straight onto a
@@ -81,12 +88,19 @@ Step plan(const PaintItem& item, const QRegion& shown, Caching caching) {
         }
     }
     if (item.artwork && caching != Caching::Off)
-        step.raster = rasterOf(item);
+        step.raster = rasterOf(item, caching);
     if (step.raster) {
         step.placing = step.raster->matrix.inverted().value_or(Matrix()).then(item.matrix);
         step.corner = cornerOf(step.placing);
     }
     return step;
+}
+
+/// Whether a placing keeps a raster's rows or its columns as they are and squeezes or stretches only the
+/// other way, as for something that is being turned over about an upright or level axis.
+bool turnsOver(const Matrix& placing) {
+    return placing.isUpright() &&
+           (std::abs(placing.a - 1) < kSamePixels || std::abs(placing.d - 1) < kSamePixels);
 }
 
 /// The outline of a mask that is one opaque shape, in the target's pixels.
@@ -366,7 +380,9 @@ void paint(QPainter& painter, const Step& step, Caching caching) {
         painter.setClipRect(step.area, Qt::IntersectClip);
     if (step.raster) {
         painter.setTransform(Images::transform(step.placing), true);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Turned over about an axis, its rows or its columns land as they are, and across them the nearest
+        // pixel shows nothing in motion that a blend of neighbours would not.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !(item.rough && turnsOver(step.placing)));
         painter.drawImage(0, 0, step.raster->image);
     } else if (item.artwork) {
         painter.setTransform(Images::transform(item.matrix), true);

@@ -3,6 +3,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/Halo.h"
 #include "platform/display/Images.h"
+#include "platform/display/Likeness.h"
 
 #include <QHashFunctions>
 
@@ -11,6 +12,8 @@ namespace {
 /// Artwork may be set a pixel aside to land on whole pixels, and its edges are blended.
 constexpr int kFringe = 2;
 constexpr double kInvisible = 1.0 / 512;
+/// A container larger than this share of the window is listed part by part, also while it moves.
+constexpr double kLargestLikeness = 0.5;
 
 QRect boundsOf(const PaintList& items) {
     QRect all;
@@ -22,7 +25,8 @@ QRect boundsOf(const PaintList& items) {
 class Lister {
 public:
     /// `salt` tells apart the listings of one mask for the several elements that it masks.
-    explicit Lister(quint64 salt = 0) : _salt(salt) {}
+    explicit Lister(quint64 salt = 0, const AsOne* asOne = nullptr, qint64 screen = 0)
+        : _salt(salt), _asOne(asOne), _screen(screen) {}
 
     void addContent(const Element& element, const Matrix& matrix, QRect window, PaintList& out) const {
         const auto& clip = element.clip();
@@ -66,7 +70,8 @@ private:
         PaintList content;
         PaintList& items = plain ? out : content;
         addHalos(element, matrix, window, items);
-        addContent(element, matrix, window, items);
+        if (!addLikeness(element, matrix, window, items))
+            addContent(element, matrix, window, items);
 
         const double alpha = std::min(element.alpha(), 1.0);
         if (content.size() == 1 && mask.empty()) {
@@ -113,6 +118,26 @@ private:
         }
     }
 
+    /// Lists what a container holds as one picture, where it should be.
+    bool addLikeness(const Element& element, const Matrix& matrix, const QRect& window,
+                     PaintList& out) const {
+        if (!_asOne || !*_asOne || insideMask() || element.children().empty() || !(*_asOne)(element))
+            return false;
+        const double scale = Images::scaleOf(Images::transform(matrix));
+        auto likeness = std::make_shared<Likeness>(element, scale);
+        const QSizeF pixels = likeness->extent().size() * scale;
+        if (pixels.isEmpty() || pixels.width() * pixels.height() > kLargestLikeness * double(_screen))
+            return false;
+        // Moving from its first frame on, so that a bitmap of about its scale serves while it turns.
+        addArtwork({.key = keyOf(element, -3),
+                    .artwork = likeness.get(),
+                    .halo = likeness,
+                    .matrix = matrix,
+                    .rough = true},
+                   window, out);
+        return true;
+    }
+
     static void addArtwork(PaintItem item, const QRect& window, PaintList& out) {
         const QRectF extent = item.artwork->extent();
         item.bounds =
@@ -122,12 +147,14 @@ private:
     }
 
     quint64 _salt;
+    const AsOne* _asOne;
+    qint64 _screen;
 };
 
 } // namespace
 
-PaintList listContent(const Element& element, const Matrix& matrix, const QRect& window) {
+PaintList listContent(const Element& element, const Matrix& matrix, const QRect& window, const AsOne& asOne) {
     PaintList items;
-    Lister().addContent(element, matrix, window, items);
+    Lister(0, &asOne, qint64{window.width()} * window.height()).addContent(element, matrix, window, items);
     return items;
 }

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,5 +37,9 @@ struct PaintItem {
     QPolygonF outline;
 };
 
+/// Tells of a container on the way whether to list what it holds as one picture, scaled or faded as a whole.
+using AsOne = std::function<bool(const Element&)>;
+
 /// Lists the content of an element; its own place, opacity, visibility, filters and mask play no part.
-PaintList listContent(const Element& element, const Matrix& matrix, const QRect& window);
+PaintList listContent(const Element& element, const Matrix& matrix, const QRect& window,
+                      const AsOne& asOne = {});

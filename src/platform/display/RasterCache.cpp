@@ -245,6 +245,14 @@ std::optional<Raster> RasterCache::near(const Artwork& artwork, const Matrix& ma
     return roomy ? roomy : exact(artwork, Matrix::scaling(needed, needed));
 }
 
+std::optional<Raster> RasterCache::made(const Artwork& artwork, const Matrix& matrix) {
+    auto& entries = entriesOf(artwork);
+    const auto found = std::ranges::find_if(entries, [&](const Entry& entry) {
+        return entry.revision == artwork.revision() && sameScaleAndTurn(entry.raster.matrix, matrix);
+    });
+    return found == entries.end() ? std::nullopt : std::optional(use(*found));
+}
+
 void RasterCache::keep(const Artwork& artwork, const Matrix& matrix) {
     const auto found = cache().byIdentity.find(artwork.identity());
     if (found == cache().byIdentity.end())

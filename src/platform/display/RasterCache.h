@@ -23,6 +23,8 @@ namespace RasterCache {
 std::optional<Raster> exact(const Artwork& artwork, const Matrix& matrix);
 /// A bitmap that is fine enough to be scaled and turned by `matrix` while the artwork moves.
 std::optional<Raster> near(const Artwork& artwork, const Matrix& matrix);
+/// The bitmap of the artwork under the scale and turn of `matrix` where one has been made; none otherwise.
+std::optional<Raster> made(const Artwork& artwork, const Matrix& matrix);
 
 /// To be called after every painting, so that the cache can tell which bitmaps are in use.
 void endRound();

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/display/Compositor.h"
 #include "platform/display/Display.h"
+#include "platform/display/Likeness.h"
 #include "platform/display/PixelMemory.h"
 #include "platform/display/RasterCache.h"
 
@@ -20,6 +21,7 @@ constexpr int kFramesToRest = 4;
 constexpr int kFramesUntilIdle = 3 * Clock::kFrameRate;
 /// More separate rectangles than this cost more than their surrounding one.
 constexpr int kMostRectangles = 24;
+constexpr double kSameScale = 1e-6;
 
 /// What one piece of artwork looked like.
 struct Sighting {
@@ -28,6 +30,7 @@ struct Sighting {
     Matrix matrix;
     int order = 0;
     std::optional<qint64> turnedAt;
+    bool likeness = false;
 };
 
 using Sightings = std::unordered_map<quint64, Sighting>;
@@ -72,7 +75,10 @@ public:
 
 private:
     void compare(PaintItem& item, size_t surroundings) {
-        Sighting seen{.bounds = item.bounds, .matrix = item.matrix, .order = static_cast<int>(now.size())};
+        Sighting seen{.bounds = item.bounds,
+                      .matrix = item.matrix,
+                      .order = static_cast<int>(now.size()),
+                      .likeness = dynamic_cast<const Likeness*>(item.artwork) != nullptr};
         const auto node = _before.extract(item.key);
         const Sighting* was = node ? &node.mapped() : nullptr;
         if (was && _continuous) {
@@ -80,10 +86,12 @@ private:
             seen.turnedAt =
                 m.a != w.a || m.b != w.b || m.c != w.c || m.d != w.d ? Clock::frame() : was->turnedAt;
         }
-        // What appears squeezed is the other side of something that is being turned over.
-        if (!was && _continuous && isSqueezed(item.matrix))
+        // What appears squeezed is the other side of something that is being turned over, unless it was shown
+        // as one picture until now and has come to rest.
+        if (!was && _continuous && isSqueezed(item.matrix) && !hadLikeness(item.bounds))
             seen.turnedAt = Clock::frame();
-        item.rough = seen.turnedAt && Clock::frame() - *seen.turnedAt < kFramesToRest;
+        // A likeness of a container exists only while that moves.
+        item.rough = item.rough || (seen.turnedAt && Clock::frame() - *seen.turnedAt < kFramesToRest);
         anyRough |= item.rough;
         seen.look =
             hashOf(qHashMulti(surroundings, item.artwork->identity(), item.artwork->revision(), item.rough),
@@ -99,6 +107,12 @@ private:
         now.emplace(item.key, seen);
     }
 
+    bool hadLikeness(const QRect& bounds) const {
+        return std::ranges::any_of(_before, [&](const auto& pair) {
+            return pair.second.likeness && pair.second.bounds.contains(bounds);
+        });
+    }
+
     void mark(const QRect& rect) {
         _dirty += rect;
         if (_dirty.rectCount() > kMostRectangles)
@@ -109,6 +123,68 @@ private:
     bool _continuous;
     int _highestOrder = 0;
     QRegion _dirty;
+};
+
+/// Tells which containers are being turned over or faded while what they hold stays as it is, so that they
+/// are shown as one picture: their scale or turn stretches one axis more than the other, or they are partly
+/// transparent, and that has changed lately.
+class Motions {
+public:
+    /// To be told before every listing. What the last one did not list, nor any in the last few frames, has
+    /// gone or is hidden; a card seen edge on is left out for a frame as it turns.
+    void begin() {
+        std::erase_if(_seen, [this](const auto& pair) {
+            return pair.second.listed != _listing && Clock::frame() - pair.second.listed > kFramesToRest;
+        });
+        _listing = Clock::frame();
+    }
+
+    bool asOne(const Element& element) {
+        const Matrix m = element.matrix();
+        const auto [found, fresh] = _seen.try_emplace(element.serial());
+        Seen& seen = found->second;
+        // Nothing has changed between two listings that are frames apart, or the later one would have come
+        // sooner. What a container holds may change once, as a card shows its other side, but not in two
+        // frames in a row, as an animation does, which would make a picture of it in every frame.
+        const bool revised = !fresh && seen.revision != element.contentRevision();
+        const bool still = !fresh && !(revised && seen.revised);
+        // Turned over or faded, it keeps the scale of one side at least; what jumps to another scale is
+        // painted part by part in that frame rather than made into a picture at the new scale.
+        const double across = std::hypot(m.a, m.b), down = std::hypot(m.c, m.d);
+        const bool moved =
+            m.a != seen.a || m.b != seen.b || m.c != seen.c || m.d != seen.d || element.alpha() != seen.alpha;
+        const bool rescaled = std::abs(across - std::hypot(seen.a, seen.b)) > kSameScale &&
+                              std::abs(down - std::hypot(seen.c, seen.d)) > kSameScale;
+        if (!still || (moved && rescaled))
+            seen.changed.reset();
+        else if (moved)
+            seen.changed = Clock::frame();
+        seen = {.a = m.a,
+                .b = m.b,
+                .c = m.c,
+                .d = m.d,
+                .alpha = element.alpha(),
+                .revision = element.contentRevision(),
+                .revised = revised,
+                .listed = _listing,
+                .changed = seen.changed};
+        const bool uneven =
+            std::abs(across - down) > kSameScale || std::abs(m.a * m.c + m.b * m.d) > kSameScale;
+        return seen.changed && Clock::frame() - *seen.changed < kFramesToRest &&
+               (uneven || element.alpha() < 1);
+    }
+
+private:
+    struct Seen {
+        double a = 1, b = 0, c = 0, d = 1, alpha = 1;
+        quint64 revision = 0;
+        bool revised = false;
+        qint64 listed = 0;
+        std::optional<qint64> changed;
+    };
+
+    std::unordered_map<quint64, Seen> _seen;
+    qint64 _listing = 0;
 };
 
 } // namespace
@@ -122,6 +198,7 @@ struct Renderer::State {
     qint64 lastChange = 0;
     bool anyRough = false;
     bool resting = false;
+    Motions motions;
 };
 
 namespace {
@@ -168,7 +245,10 @@ QRegion Renderer::prepare() {
 
     const QRect window(QPoint(), display.size());
     RasterCache::setDisplaySize(display.size());
-    _state->items = listContent(display, {}, window);
+    _state->motions.begin();
+    _state->items = listContent(display, {}, window, [&motions = _state->motions](const Element& element) {
+        return motions.asOne(element);
+    });
     Comparison comparison(std::move(_state->sightings), framesPassed <= kFramesToRest);
     comparison.walk(_state->items, 0);
     _state->sightings = std::move(comparison.now);
