@@ -83,8 +83,8 @@ TEST_F(WindowTest, AWindowAtRestWakesOnTimeForATimerAndForATweenThatTheWorkerSta
         return line.section(' ', 1).toInt();
     };
     screen.xdotool("key Down");
-    // Neither late by much more than a frame or two, which a busy machine may add, nor, for a clock that slept
-    // through the start, run in one go.
+    // Neither late by much more than a frame or two, which a busy machine may add, nor, for a clock that
+    // slept through the start, run in one go.
     EXPECT_NEAR(millisecondsOf("timer"), 3000, 400);
     EXPECT_NEAR(millisecondsOf("tween"), 1000, 400);
 }
