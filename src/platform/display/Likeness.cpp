@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kFarthest = 1 << 20;
 
-QRect boundsOf(const PaintList& items) {
-    QRect all;
-    for (const PaintItem& item : items)
-        all |= item.bounds;
-    return all;
-}
-
 } // namespace
 
 Likeness::Likeness(const Element& element, double scale)

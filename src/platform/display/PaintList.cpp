@@ -15,13 +15,6 @@ constexpr double kInvisible = 1.0 / 512;
 /// A container larger than this share of the window is listed part by part, also while it moves.
 constexpr double kLargestLikeness = 0.5;
 
-QRect boundsOf(const PaintList& items) {
-    QRect all;
-    for (const PaintItem& item : items)
-        all |= item.bounds;
-    return all;
-}
-
 class Lister {
 public:
     /// `salt` tells apart the listings of one mask for the several elements that it masks.
@@ -157,4 +150,11 @@ PaintList listContent(const Element& element, const Matrix& matrix, const QRect&
     PaintList items;
     Lister(0, &asOne, qint64{window.width()} * window.height()).addContent(element, matrix, window, items);
     return items;
+}
+
+QRect boundsOf(const PaintList& items) {
+    QRect all;
+    for (const PaintItem& item : items)
+        all |= item.bounds;
+    return all;
 }

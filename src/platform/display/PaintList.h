@@ -43,3 +43,5 @@ using AsOne = std::function<bool(const Element&)>;
 /// Lists the content of an element; its own place, opacity, visibility, filters and mask play no part.
 PaintList listContent(const Element& element, const Matrix& matrix, const QRect& window,
                       const AsOne& asOne = {});
+/// The pixels that the items cover together.
+QRect boundsOf(const PaintList& items);
